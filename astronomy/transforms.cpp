@@ -1,0 +1,77 @@
+#include "astronomy/transforms.h"
+
+#include <cmath>
+
+#include "astronomy/nutation.h"
+#include "astronomy/time_scales.h"
+#include "astronomy/toolkit.h"
+
+namespace astro {
+
+void EclipticToEquatorial(EngineState& s, double lambda, double beta, double epsilon) {
+    const double y = std::sin(lambda) * std::cos(epsilon) - std::sin(epsilon) * std::tan(beta);
+    const double x = std::cos(lambda);
+    const double a = std::atan(y / x);
+    if (x < 0) {
+        s.EquRA = a + Pi;
+    } else if (y < 0) {
+        s.EquRA = a + TwoPi;
+    } else {
+        s.EquRA = a;
+    }
+    s.EquDec = ArcSin(std::sin(beta) * std::cos(epsilon) +
+                      std::sin(epsilon) * std::cos(beta) * std::sin(lambda));
+}
+
+namespace {
+
+// Equation of the equinoxes in hours: the nutation in longitude projected on
+// the equator.
+double EquationOfEquinoxesHours(double nutLon, double epsilon) {
+    return ((nutLon * RadToDeg * 3600) / 15 * std::cos(epsilon)) / 3600;
+}
+
+// Hour angle, radians in [0, 2 Pi), of right ascension alpha at longitude
+// lonDeg (west positive) for the apparent sidereal time of jdUt.
+double HourAngle(EngineState& s, double jdUt, double lonDeg, double alpha, double epsilon) {
+    const double theta = SiderealTime(s, jdUt);
+    const double hh = theta - lonDeg / 15 - (alpha * RadToDeg) / 15 +
+                      EquationOfEquinoxesHours(s.NutLon, epsilon);
+    return Modulo(hh * 15 * DegToRad, TwoPi);
+}
+
+}  // namespace
+
+void HorizontalPosition(EngineState& s, const LocationState& loc) {
+    const double jdUt = s.AstroJD + loc.ZoneDays;
+    const double alpha = s.AstroInput[1];
+    const double delta = s.AstroInput[2];
+    const double phi = s.AstroInput[3] * DegToRad;
+    Nutation(s, jdUt);
+    const double epsilon = MeanObliquity(jdUt) + s.NutObl;
+    s.TrueObliquity = epsilon;
+    const double h = HourAngle(s, jdUt, s.AstroInput[4], alpha, epsilon);
+    const double azimuth = Modulo(
+        Atan2(std::cos(h) * std::sin(phi) - std::cos(phi) * std::tan(delta), std::sin(h)) + Pi,
+        TwoPi);
+    const double altitude =
+        ArcSin(std::sin(phi) * std::sin(delta) + std::cos(delta) * std::cos(phi) * std::cos(h));
+    s.AstroResult[1] = azimuth;
+    s.AstroResult[2] = altitude;
+}
+
+void MoonParallacticAngle(EngineState& s) {
+    const double jd = s.AstroJD;
+    const double alpha = s.AstroInput[1];
+    const double delta = s.AstroInput[2];
+    const double phi = s.AstroInput[3] * DegToRad;
+    const double lonDeg = s.AstroInput[4] * DegToRad * RadToDeg;
+    Nutation(s, jd);
+    const double epsilon = MeanObliquity(jd);
+    s.TrueObliquity = epsilon;
+    const double h = HourAngle(s, jd, lonDeg, alpha, epsilon);
+    s.AstroParAngle = Atan2(std::tan(phi) * std::cos(delta) - std::cos(h) * std::sin(delta),
+                            std::sin(h));
+}
+
+}  // namespace astro
