@@ -1,0 +1,22 @@
+#pragma once
+// Rise, upper transit and set of a body on one local day.
+
+#include "astronomy/engine_state.h"
+
+namespace astro {
+
+// From the body's apparent places at 0 h TD of the day before, the day and
+// the day after, finds the upper transit and the crossings of altitude h0.
+//
+// In: AstroInput 1 longitude (degrees, west positive), 2 latitude (degrees),
+// 3..8 alpha1, delta1, alpha2, delta2, alpha3, delta3 (radians), 9 h0
+// (radians), 10 hours from local clock time to universal time; AstroJD the
+// Julian Day of 0 h of the date.
+// Out: AstroResult 1 transit, 2 rise, 3 set (hours after 0 h UT of the date,
+// not reduced), 4 transit altitude, 5 rise azimuth, 6 set azimuth (radians,
+// 1 when the event is not inside the local day), 10..12 the in-day flags of
+// transit, rise, set (0 inside, 2 not); RiseSetFlag 0 rises and sets, 1 above
+// h0 all day, -1 below h0 all day.
+void RiseTransitSet(EngineState& s);
+
+}  // namespace astro
