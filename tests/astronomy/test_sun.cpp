@@ -2,6 +2,7 @@
 // file and the published rows, and the published check values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -158,6 +159,17 @@ TEST(SunApparentPosition, LongitudeStaysInOneTurnAcrossTheEquinox) {
     }
     EXPECT_GT(justBelowTwoPi, 0);
     EXPECT_GT(justAboveZero, 0);
+}
+
+// The nutation forms each term's sine and cosine from the multiples -3..3 of
+// the five fundamental arguments; every multiplier of the series lies there.
+TEST(NutationTerms, MultipliersWithinThreeTurns) {
+    for (const astro::NutationTerm& k : astro::kNutationTerms) {
+        for (int m : {k.d, k.m, k.mp, k.f, k.om}) {
+            EXPECT_LE(m, 3);
+            EXPECT_GE(m, -3);
+        }
+    }
 }
 
 // The argument, the other result slots and the Moon's Sun are left alone.
