@@ -113,7 +113,9 @@ void ApparentFromEarth(EngineState& s, double jde, const EarthHeliocentric& e) {
     // The latitude correction is taken at the geometric longitude itself;
     // the longitude is not reduced again after the FK5 shift.
     double theta = Modulo(e.L + Pi, TwoPi);
-    const double dBeta = kFk5Latitude * (std::cos(theta) - std::sin(theta));
+    double sinTheta, cosTheta;
+    SinCos(theta, sinTheta, cosTheta);
+    const double dBeta = kFk5Latitude * (cosTheta - sinTheta);
     theta -= kFk5Longitude;
     s.SunLon = theta;
     s.SunLat = -e.B + dBeta;
