@@ -32,7 +32,8 @@ double Polynomial3(std::span<const double> c, double x) {
 
 double Polynomial4(std::span<const double> c, double x) {
     double s = c[4];
-    for (int i = 3; i >= 0; --i) s = s * x + c[i];
+    for (int i = 3; i >= 0; --i)
+        s = s * x + c[i];
     return s;
 }
 
