@@ -31,8 +31,10 @@ double DeltaT(double jd) {
     const double t = (jd - 2451545.0) / 36525.0;
     const double yf = t * 100 + 2000;
     if (yf >= 2001.0) return 67 + t * (123.5 + 32.5 * t);
+    if (std::isnan(yf)) return yf;
+    // Before the table (and before converting, so that no year overflows).
+    if (yf < 1620.0) return DeltaTTable[0] / 10.0;
     const int y = static_cast<int>(std::trunc(yf));
-    if (y < 1620) return DeltaTTable[0] / 10.0;
     const int i = (y - 1620) / 2;  // y >= 1620, so this is the floor
     if (y % 2 == 0) return DeltaTTable[i] / 10.0;
     return DeltaTTable[i] / 10.0 + (DeltaTTable[i + 1] - DeltaTTable[i]) / 20.0;
