@@ -7,6 +7,10 @@
 #include <cmath>
 #include <span>
 
+#ifdef __FAST_MATH__
+#error "Fast-math changes the engine's results; build the engine without it."
+#endif
+
 namespace astro {
 
 inline constexpr double Pi = 3.14159265358979;
