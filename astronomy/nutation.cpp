@@ -32,7 +32,8 @@ UnitPowers Powers(double x) {
     SinCos(x, p[4].sin, p[4].cos);
     p[5] = p[4] * p[4];
     p[6] = p[5] * p[4];
-    for (int k = 1; k <= 3; ++k) p[3 - k] = {p[3 + k].cos, -p[3 + k].sin};
+    for (int k = 1; k <= 3; ++k)
+        p[3 - k] = {p[3 + k].cos, -p[3 + k].sin};
     return p;
 }
 
@@ -42,7 +43,8 @@ double MeanObliquity(double jd) {
     const double t = (jd - 2451545.0) / 36525.0;
     const double u = t / 100.0;
     double s = ObliquityCoef[10];
-    for (int i = 9; i >= 0; --i) s = s * u + ObliquityCoef[i];
+    for (int i = 9; i >= 0; --i)
+        s = s * u + ObliquityCoef[i];
     return s * DegToRad / 3600;
 }
 
@@ -58,7 +60,8 @@ void Nutation(EngineState& s, double jd) {
     // of sin and cos of the summed argument up to rounding, for five calls
     // instead of a hundred.
     UnitPowers powers[5];
-    for (int j = 0; j < 5; ++j) powers[j] = Powers(args[j]);
+    for (int j = 0; j < 5; ++j)
+        powers[j] = Powers(args[j]);
 
     double dpsi = 0, deps = 0;
     for (const NutationTerm& k : kNutationTerms) {
