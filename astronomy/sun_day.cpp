@@ -12,8 +12,8 @@ namespace astro {
 
 namespace {
 
-// Altitude of the Sun's centre at sunrise and sunset (-0.833333 degrees),
-// then at the beginning and end of civil, nautical and astronomical twilight.
+// Altitude of the Sun's centre at sunrise and sunset, -0.833333 degrees; the
+// twilight rows k = 1, 2, 3 (civil, nautical, astronomical) use -6k degrees.
 constexpr double kSunriseAltitude = -0.014544404615521891;  // radians
 
 }  // namespace
