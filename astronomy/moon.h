@@ -49,6 +49,26 @@ struct MoonSums {
 MoonArguments MoonMeanArguments(double jd);
 MoonSums MoonPeriodicSums(const MoonArguments& a);
 
+// The Moon's apparent place of one instant, the first steps of MoonPosition.
+struct MoonPlace {
+    MoonArguments args;
+    double lambda;      // apparent longitude, radians, not reduced above 2 Pi
+    double beta;        // latitude, radians
+    double distanceKm;  // 0 when not asked for
+    double alpha;       // apparent right ascension, radians
+    double delta;       // apparent declination, radians
+    double epsilon;     // true obliquity, radians
+};
+
+// The place at jd as MoonPosition computes it; sets NutLon, NutObl,
+// TrueObliquity, EquRA and EquDec as far as MoonPosition's own steps do.
+// withDistance false skips the distance series, for a caller that needs only
+// the direction.
+MoonPlace MoonApparentPlace(EngineState& s, double jd, bool withDistance);
+
+// Equatorial horizontal parallax, radians, of the Moon at distanceKm.
+double MoonParallax(double distanceKm);
+
 // The Moon's place at jd, taken as given (no Delta T is added), into
 // s.AstroResult 1..20: 1 apparent longitude, 2 latitude (radians), 3 distance
 // (km), 4 equatorial horizontal parallax (radians), 5 illuminated fraction,
