@@ -60,7 +60,7 @@ struct MoonEventsRecord {
     int16_t RiseFlag = 0;        // 0 on the day, 2 not
     int16_t TransitFlag = 0;
     int16_t SetFlag = 0;
-    int16_t NoRiseSet = 0;       // 0 rises and sets, 1 above all day, -1 below
+    int16_t NoRiseSet = 0;  // 0 rises and sets, 1 above all day, -1 below
 };
 
 struct EngineState {
@@ -85,6 +85,12 @@ struct EngineState {
 
     // The Sun's day figures (SunDayFigures).
     SunTimesTable SunTimes{};
+    // Per row of SunTimes, what its rise-and-set pass found: the status (as
+    // RiseSetFlag: 0 the Sun crosses the row's altitude, 1 stays above it all
+    // day, -1 below) and, for columns 1 begin, 2 transit, 3 end, whether the
+    // stored event falls inside the local day (0) or not (2).
+    std::array<int16_t, 4> SunTimesStatus{};
+    std::array<std::array<int16_t, 4>, 4> SunTimesInDay{};
     std::string SunriseText, SunsetText;
     double DayLength = 0;  // hours of daylight
 
