@@ -4,7 +4,6 @@
 
 #include "astronomy/moon_light.h"
 #include "astronomy/nutation.h"
-#include "astronomy/sin_cos.h"
 #include "astronomy/toolkit.h"
 #include "astronomy/transforms.h"
 
