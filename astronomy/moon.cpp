@@ -60,6 +60,9 @@ MoonArguments MoonMeanArguments(double jd) {
 namespace {
 
 // The sums of MoonPeriodicSums; withDistance false leaves the distance sum 0.
+// Every row's argument is a whole combination of D, M, M' and F, so its sine
+// and cosine come from theirs by the addition theorems: the values of sin and
+// cos of the summed argument up to rounding, for a few calls instead of 165.
 MoonSums PeriodicSums(const MoonArguments& a, bool withDistance) {
     const double a1 = AdditiveArgument(119.75, 131.849, a.t);
     const double a2 = AdditiveArgument(53.09, 479264.29, a.t);
@@ -68,37 +71,43 @@ MoonSums PeriodicSums(const MoonArguments& a, bool withDistance) {
     // Earth's orbit: E for one multiple of M, E^2 for two.
     const double factor[5] = {e2, a.e, 1, a.e, e2};
 
+    const auto d = UnitMultiples<4>(a.d);
+    const auto m = UnitMultiples<2>(a.m);
+    const auto mp = UnitMultiples<4>(a.mp);
+    const auto f = UnitMultiples<3>(a.f);
+    const auto termUnit = [&](int kd, int km, int kmp, int kf) {
+        Unit u = d[kd + 4];
+        if (km != 0) u = u * m[km + 2];
+        if (kmp != 0) u = u * mp[kmp + 4];
+        if (kf != 0) u = u * f[kf + 3];
+        return u;
+    };
+
     MoonSums r{0, 0, 0};
     for (const MoonLonDistTerm& k : kMoonLonDistTerms) {
-        const double arg = k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f;
+        const Unit u = termUnit(k.d, k.m, k.mp, k.f);
         const double w = factor[k.m + 2];
-        // A zero coefficient adds nothing, so its sine or cosine is not formed;
-        // a row with both forms them in one call.
-        if (withDistance && k.r != 0) {
-            double sinArg, cosArg;
-            SinCos(arg, sinArg, cosArg);
-            if (k.l != 0) r.l += k.l * w * sinArg;
-            r.r += k.r * w * cosArg;
-        } else if (k.l != 0) {
-            r.l += k.l * w * std::sin(arg);
-        }
+        // A zero coefficient adds nothing.
+        if (k.l != 0) r.l += k.l * w * u.sin;
+        if (withDistance && k.r != 0) r.r += k.r * w * u.cos;
     }
+    Unit lp;
+    SinCos(a.lp, lp.sin, lp.cos);
     const double sinA1 = std::sin(a1);
     r.l += 0.003958 * sinA1;
-    r.l += 0.001962 * std::sin(a.lp - a.f);
+    r.l += 0.001962 * (lp * f[3 - 1]).sin;  // L' - F
     r.l += 0.000318 * std::sin(a2);
 
     for (const MoonLatTerm& k : kMoonLatTerms) {
         if (k.b == 0) continue;
-        const double arg = k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f;
-        r.b += k.b * factor[k.m + 2] * std::sin(arg);
+        r.b += k.b * factor[k.m + 2] * termUnit(k.d, k.m, k.mp, k.f).sin;
     }
     const double a3 = AdditiveArgument(313.45, 481266.484, a.t);
-    r.b += -0.002235 * std::sin(a.lp);
+    r.b += -0.002235 * lp.sin;
     r.b += 0.000382 * std::sin(a3);
-    r.b += 0.00035 * sinA1 * std::cos(a.f);
-    r.b += 0.000127 * std::sin(a.lp - a.mp);
-    r.b += -0.000115 * std::sin(a.lp + a.mp);
+    r.b += 0.00035 * sinA1 * f[3 + 1].cos;
+    r.b += 0.000127 * (lp * mp[4 - 1]).sin;   // L' - M'
+    r.b += -0.000115 * (lp * mp[4 + 1]).sin;  // L' + M'
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astronomy/moon.h"
 #include "astronomy/toolkit.h"
 #include "astronomy/transforms.h"
 
@@ -67,24 +68,41 @@ void MoonLibrationTerms(double t, double omega, double d, double m, double mp, d
     const double k1 = (119.75 + 131.849 * t) * DegToRad;
     const double k2 = (72.56 + 20.186 * t) * DegToRad;
 
-    // Arguments shared by the three series, each sine and cosine formed once.
-    const double sinMp = std::sin(mp), cosMp = std::cos(mp);
-    const double sinF = std::sin(f), cosF = std::cos(f);
-    const double mpM2f = mp - 2 * f;
-    const double sinMpM2f = std::sin(mpM2f), cosMpM2f = std::cos(mpM2f);
-    const double sin2f = std::sin(2 * f), cos2f = std::cos(2 * f);
-    const double f2M2d = 2 * f - 2 * d;
-    const double sin2fM2d = std::sin(f2M2d), cos2fM2d = std::cos(f2M2d);
-    const double mpM2d = mp - 2 * d;
-    const double sinMpM2d = std::sin(mpM2d), cosMpM2d = std::cos(mpM2d);
-    const double sinMpPf = std::sin(mp + f), cosMpPf = std::cos(mp + f);
-    const double sinMpP2f = std::sin(mp + 2 * f), cosMpP2f = std::cos(mp + 2 * f);
-    const double sinMpMf = std::sin(mp - f), cosMpMf = std::cos(mp - f);
-    const double mpP2fM2d = mp + 2 * f - 2 * d;
-    const double sinMpP2fM2d = std::sin(mpP2fM2d), cosMpP2fM2d = std::cos(mpP2fM2d);
-    const double sin2mp = std::sin(2 * mp);
-    const double mp2M2f = 2 * mp - 2 * f;
-    const double sin2mpM2f = std::sin(mp2M2f), cos2mpM2f = std::cos(mp2M2f);
+    // Every argument but K1, K2 and Omega is a whole combination of M', F, D
+    // and M; its sine and cosine come from theirs by the addition theorems.
+    const auto mpU = UnitMultiples<2>(mp);
+    const auto fU = UnitMultiples<3>(f);
+    const auto dU = UnitMultiples<2>(d);
+    const auto mU = UnitMultiples<2>(m);
+    const Unit mp1 = mpU[3], mp2 = mpU[4];
+    const Unit mp1M2f = mp1 * fU[1];
+    const Unit f2 = fU[5];
+    const Unit f2M2d = f2 * dU[0];
+    const Unit mp1M2d = mp1 * dU[0];
+    const Unit mp1Pf = mp1 * fU[4];
+    const Unit mp1P2f = mp1 * f2;
+    const Unit mp1Mf = mp1 * fU[2];
+    const Unit mp1P2fM2d = mp1P2f * dU[0];
+    const Unit mp2M2f = mp2 * fU[1];
+    const double sinMp = mp1.sin, cosMp = mp1.cos;
+    const double sinF = fU[4].sin, cosF = fU[4].cos;
+    const double sinMpM2f = mp1M2f.sin, cosMpM2f = mp1M2f.cos;
+    const double sin2f = f2.sin, cos2f = f2.cos;
+    const double sin2fM2d = f2M2d.sin, cos2fM2d = f2M2d.cos;
+    const double sinMpM2d = mp1M2d.sin, cosMpM2d = mp1M2d.cos;
+    const double sinMpPf = mp1Pf.sin, cosMpPf = mp1Pf.cos;
+    const double sinMpP2f = mp1P2f.sin, cosMpP2f = mp1P2f.cos;
+    const double sinMpMf = mp1Mf.sin, cosMpMf = mp1Mf.cos;
+    const double sinMpP2fM2d = mp1P2fM2d.sin, cosMpP2fM2d = mp1P2fM2d.cos;
+    const double sin2mp = mp2.sin;
+    const double sin2mpM2f = mp2M2f.sin, cos2mpM2f = mp2M2f.cos;
+    const double cosMpM3f = (mp1 * fU[0]).cos;
+    const double sin2mpM2d = (mp2 * dU[0]).sin;
+    const double sinMpMd = (mp1 * dU[1]).sin;
+    const double sinMpMmMd = (mp1 * mU[1] * dU[1]).sin;
+    const double sin2mpMmM2d = (mp2 * mU[1] * dU[0]).sin;
+    const double sin2d = dU[4].sin;
+    const double sin2mpM2mM2d = (mp2 * mU[0] * dU[0]).sin;
 
     const double rhoDeg = -0.02752 * cosMp - 0.02245 * sinF + 0.00684 * cosMpM2f - 0.00293 * cos2f -
                           0.00085 * cos2fM2d - 0.00054 * cosMpM2d - 0.00020 * sinMpPf -
@@ -93,14 +111,13 @@ void MoonLibrationTerms(double t, double omega, double d, double m, double mp, d
                             0.00279 * sin2f - 0.00083 * sin2fM2d + 0.00069 * sinMpM2d +
                             0.00040 * cosMpPf - 0.00025 * sin2mp - 0.00023 * sinMpP2f +
                             0.00020 * cosMpMf + 0.00019 * sinMpMf + 0.00013 * sinMpP2fM2d -
-                            0.00010 * std::cos(mp - 3 * f);
+                            0.00010 * cosMpM3f;
     const double tauDeg =
-        0.02520 * e * std::sin(m) + 0.00473 * sin2mpM2f - 0.00467 * sinMp + 0.00396 * std::sin(k1) +
-        0.00276 * std::sin(2 * mp - 2 * d) + 0.00196 * std::sin(omega) - 0.00183 * cosMpMf +
-        0.00115 * sinMpM2d - 0.00096 * std::sin(mp - d) + 0.00046 * sin2fM2d - 0.00039 * sinMpMf -
-        0.00032 * std::sin(mp - m - d) + 0.00027 * std::sin(2 * mp - m - 2 * d) +
-        0.00023 * std::sin(k2) - 0.00014 * std::sin(2 * d) + 0.00014 * cos2mpM2f -
-        0.00012 * sinMpM2f - 0.00012 * sin2mp + 0.00011 * std::sin(2 * mp - 2 * m - 2 * d);
+        0.02520 * e * mU[3].sin + 0.00473 * sin2mpM2f - 0.00467 * sinMp + 0.00396 * std::sin(k1) +
+        0.00276 * sin2mpM2d + 0.00196 * std::sin(omega) - 0.00183 * cosMpMf + 0.00115 * sinMpM2d -
+        0.00096 * sinMpMd + 0.00046 * sin2fM2d - 0.00039 * sinMpMf - 0.00032 * sinMpMmMd +
+        0.00027 * sin2mpMmM2d + 0.00023 * std::sin(k2) - 0.00014 * sin2d + 0.00014 * cos2mpM2f -
+        0.00012 * sinMpM2f - 0.00012 * sin2mp + 0.00011 * sin2mpM2mM2d;
 
     rho = rhoDeg * DegToRad;
     sigma = sigmaDeg * DegToRad;
