@@ -8,6 +8,7 @@
 
 #include "astronomy/moon.h"
 #include "astronomy/moon_light.h"
+#include "astronomy/sun.h"
 #include "astronomy/toolkit.h"
 
 namespace {
@@ -175,6 +176,18 @@ TEST(MoonLight, LibrationTermsEqualTheTermByTermSums) {
                       std::fabs(gotSigma * RadToDeg - sigma), std::fabs(gotTau * RadToDeg - tau)});
     }
     EXPECT_LT(worst, 1e-15);  // degrees
+}
+
+// SunRA and SunDec belong to the last MoonPosition call: the other Sun's
+// position routine writes SunLon, SunLat and SunDist but never these two.
+TEST(MoonLight, SunRightAscensionOutlastsTheOtherSunRoutine) {
+    astro::EngineState s;
+    astro::MoonPosition(s, kJd1992);
+    const double sunRA = s.SunRA, sunDec = s.SunDec, sunLon = s.SunLon;
+    astro::SunApparentPosition(s, kJd1992 + 100);
+    EXPECT_NE(s.SunLon, sunLon);
+    EXPECT_EQ(s.SunRA, sunRA);
+    EXPECT_EQ(s.SunDec, sunDec);
 }
 
 }  // namespace
