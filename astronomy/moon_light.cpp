@@ -70,54 +70,45 @@ void MoonLibrationTerms(double t, double omega, double d, double m, double mp, d
 
     // Every argument but K1, K2 and Omega is a whole combination of M', F, D
     // and M; its sine and cosine come from theirs by the addition theorems.
-    const auto mpU = UnitMultiples<2>(mp);
-    const auto fU = UnitMultiples<3>(f);
-    const auto dU = UnitMultiples<2>(d);
-    const auto mU = UnitMultiples<2>(m);
-    const Unit mp1 = mpU[3], mp2 = mpU[4];
-    const Unit mp1M2f = mp1 * fU[1];
-    const Unit f2 = fU[5];
-    const Unit f2M2d = f2 * dU[0];
-    const Unit mp1M2d = mp1 * dU[0];
-    const Unit mp1Pf = mp1 * fU[4];
-    const Unit mp1P2f = mp1 * f2;
-    const Unit mp1Mf = mp1 * fU[2];
-    const Unit mp1P2fM2d = mp1P2f * dU[0];
-    const Unit mp2M2f = mp2 * fU[1];
-    const double sinMp = mp1.sin, cosMp = mp1.cos;
-    const double sinF = fU[4].sin, cosF = fU[4].cos;
-    const double sinMpM2f = mp1M2f.sin, cosMpM2f = mp1M2f.cos;
-    const double sin2f = f2.sin, cos2f = f2.cos;
-    const double sin2fM2d = f2M2d.sin, cos2fM2d = f2M2d.cos;
-    const double sinMpM2d = mp1M2d.sin, cosMpM2d = mp1M2d.cos;
-    const double sinMpPf = mp1Pf.sin, cosMpPf = mp1Pf.cos;
-    const double sinMpP2f = mp1P2f.sin, cosMpP2f = mp1P2f.cos;
-    const double sinMpMf = mp1Mf.sin, cosMpMf = mp1Mf.cos;
-    const double sinMpP2fM2d = mp1P2fM2d.sin, cosMpP2fM2d = mp1P2fM2d.cos;
-    const double sin2mp = mp2.sin;
-    const double sin2mpM2f = mp2M2f.sin, cos2mpM2f = mp2M2f.cos;
-    const double cosMpM3f = (mp1 * fU[0]).cos;
-    const double sin2mpM2d = (mp2 * dU[0]).sin;
-    const double sinMpMd = (mp1 * dU[1]).sin;
-    const double sinMpMmMd = (mp1 * mU[1] * dU[1]).sin;
-    const double sin2mpMmM2d = (mp2 * mU[1] * dU[0]).sin;
-    const double sin2d = dU[4].sin;
-    const double sin2mpM2mM2d = (mp2 * mU[0] * dU[0]).sin;
+    const auto mpK = UnitMultiples<2>(mp);
+    const auto fK = UnitMultiples<3>(f);
+    const auto dK = UnitMultiples<2>(d);
+    const auto mK = UnitMultiples<2>(m);
+    const Unit uMp = mpK[3], u2Mp = mpK[4];
+    const Unit uF = fK[4], u2F = fK[5];
+    const Unit uM2D = dK[0];  // -2D
+    const Unit uMpM2F = uMp * fK[1];
+    const Unit u2FM2D = u2F * uM2D;
+    const Unit uMpM2D = uMp * uM2D;
+    const Unit uMpPF = uMp * uF;
+    const Unit uMpP2F = uMp * u2F;
+    const Unit uMpMF = uMp * fK[2];
+    const Unit uMpP2FM2D = uMpP2F * uM2D;
+    const Unit u2MpM2F = u2Mp * fK[1];
+    const Unit uMpM3F = uMp * fK[0];
+    const Unit u2MpM2D = u2Mp * uM2D;
+    const Unit uMpMD = uMp * dK[1];
+    const Unit uMpMMMD = uMp * mK[1] * dK[1];
+    const Unit u2MpMMM2D = u2Mp * mK[1] * uM2D;
+    const Unit u2D = dK[4];
+    const Unit u2MpM2MM2D = u2Mp * mK[0] * uM2D;
 
-    const double rhoDeg = -0.02752 * cosMp - 0.02245 * sinF + 0.00684 * cosMpM2f - 0.00293 * cos2f -
-                          0.00085 * cos2fM2d - 0.00054 * cosMpM2d - 0.00020 * sinMpPf -
-                          0.00020 * cosMpP2f - 0.00020 * cosMpMf + 0.00014 * cosMpP2fM2d;
-    const double sigmaDeg = -0.02816 * sinMp + 0.02244 * cosF - 0.00682 * sinMpM2f -
-                            0.00279 * sin2f - 0.00083 * sin2fM2d + 0.00069 * sinMpM2d +
-                            0.00040 * cosMpPf - 0.00025 * sin2mp - 0.00023 * sinMpP2f +
-                            0.00020 * cosMpMf + 0.00019 * sinMpMf + 0.00013 * sinMpP2fM2d -
-                            0.00010 * cosMpM3f;
-    const double tauDeg =
-        0.02520 * e * mU[3].sin + 0.00473 * sin2mpM2f - 0.00467 * sinMp + 0.00396 * std::sin(k1) +
-        0.00276 * sin2mpM2d + 0.00196 * std::sin(omega) - 0.00183 * cosMpMf + 0.00115 * sinMpM2d -
-        0.00096 * sinMpMd + 0.00046 * sin2fM2d - 0.00039 * sinMpMf - 0.00032 * sinMpMmMd +
-        0.00027 * sin2mpMmM2d + 0.00023 * std::sin(k2) - 0.00014 * sin2d + 0.00014 * cos2mpM2f -
-        0.00012 * sinMpM2f - 0.00012 * sin2mp + 0.00011 * sin2mpM2mM2d;
+    const double rhoDeg = -0.02752 * uMp.cos - 0.02245 * uF.sin + 0.00684 * uMpM2F.cos -
+                          0.00293 * u2F.cos - 0.00085 * u2FM2D.cos - 0.00054 * uMpM2D.cos -
+                          0.00020 * uMpPF.sin - 0.00020 * uMpP2F.cos - 0.00020 * uMpMF.cos +
+                          0.00014 * uMpP2FM2D.cos;
+    const double sigmaDeg = -0.02816 * uMp.sin + 0.02244 * uF.cos - 0.00682 * uMpM2F.sin -
+                            0.00279 * u2F.sin - 0.00083 * u2FM2D.sin + 0.00069 * uMpM2D.sin +
+                            0.00040 * uMpPF.cos - 0.00025 * u2Mp.sin - 0.00023 * uMpP2F.sin +
+                            0.00020 * uMpMF.cos + 0.00019 * uMpMF.sin + 0.00013 * uMpP2FM2D.sin -
+                            0.00010 * uMpM3F.cos;
+    const double tauDeg = 0.02520 * e * mK[3].sin + 0.00473 * u2MpM2F.sin - 0.00467 * uMp.sin +
+                          0.00396 * std::sin(k1) + 0.00276 * u2MpM2D.sin +
+                          0.00196 * std::sin(omega) - 0.00183 * uMpMF.cos + 0.00115 * uMpM2D.sin -
+                          0.00096 * uMpMD.sin + 0.00046 * u2FM2D.sin - 0.00039 * uMpMF.sin -
+                          0.00032 * uMpMMMD.sin + 0.00027 * u2MpMMM2D.sin + 0.00023 * std::sin(k2) -
+                          0.00014 * u2D.sin + 0.00014 * u2MpM2F.cos - 0.00012 * uMpM2F.sin -
+                          0.00012 * u2Mp.sin + 0.00011 * u2MpM2MM2D.sin;
 
     rho = rhoDeg * DegToRad;
     sigma = sigmaDeg * DegToRad;
