@@ -19,10 +19,6 @@ constexpr double kMoonRiseRefraction = 0.0099483767363676683;
 
 constexpr const char* kNoMinor = "*******";
 
-}  // namespace
-
-namespace {
-
 // MoonRiseTransitSet. Of the three places only the right ascensions and
 // declinations and the day's parallax are read, so the first two need no more
 // than MoonApparentPlace: everything else MoonPosition writes is written
@@ -129,7 +125,8 @@ int16_t WaxingFlag(double chi) {
 }
 
 void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& sel, double jd) {
-    // Step 8's MoonPosition below writes everything a full last place would.
+    // The MoonPosition at the hour-bar time below writes everything a full
+    // last place would.
     MoonRiseTransitSetOf(s, loc, jd, false);
     s.MoonTransitAlt = s.MoonEvents.TransitAltitude;
     s.MoonSetAz = s.MoonEvents.SetAzimuth;
@@ -164,6 +161,9 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& s
     s.AstroInput[2] = s.AstroResult[9];
     s.AstroInput[3] = loc.CurLat;
     s.AstroInput[4] = loc.CurLong;
+    // No window sets DstChoice to anything but 0 or 1; a stored 2 takes the
+    // hour-bar day fraction less a quarter of an hour, any other value keeps
+    // the universal time above.
     if (loc.DstChoice == 0 || loc.DstChoice == 1) {
         s.AstroJD = jd + sel.HourBarUT - loc.ZoneDays + loc.DstDays;
     } else if (loc.DstChoice == 2) {
