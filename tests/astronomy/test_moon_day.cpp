@@ -64,47 +64,37 @@ TEST(JulianDayOfDate, KnownDays) {
     EXPECT_EQ(JulianDayOfDate(1900, 1, 1), 2415020.5);
 }
 
-// Whether the Moon's declination comes within 2 degrees of the latitude's
-// circumpolar limit 90 - |latitude| between 0 h UT of the date, whose place
-// decides the rise and set computation, and the end of the local day: the
-// Moon then grazes the horizon and starts or stops rising and setting.
-bool MoonGrazesTheHorizon(const astro::LocationState& loc, double jd) {
-    astro::EngineState s;
-    const double limitDeg = 90 - std::fabs(loc.CurLat);
-    for (double t = jd; t <= jd + loc.ZoneDays + 1 + 1e-9; t += 1.0 / 24) {
-        astro::MoonPosition(s, t);
-        if (std::fabs(std::fabs(s.AstroResult[9] * RadToDeg) - limitDeg) < 2) return true;
-    }
-    return false;
-}
+const astro::LocationState kFairbanks = Place(64.84, 147.72, 9);
+
+// Days of the reference file whose event lies this close to midnight may
+// have it on either side.
+constexpr double kNearMidnightHours = 2.0 / 60;
 
 // Moonrise, transit and moonset of every reference day within 2 minutes (5
-// at Fairbanks, where the Moon meets the horizon at a shallow angle), the
-// same days without an event except within 2 minutes of midnight, and the
-// illuminated percentage and waxing at local noon.
+// at Fairbanks, where the Moon meets the horizon at a shallow angle), an
+// event on the day exactly when the reference has one except within 2
+// minutes of midnight, and the illuminated percentage and waxing at local
+// noon. At Fairbanks (circumpolar limit 25.16 degrees) the Moon's declination,
+// up to 28.5 degrees in 2025, passes the limit twice a fortnight: the Moon
+// then starts or stops rising and setting within the day.
 //
-// Two kinds of day are counted apart. On a day when the Moon grazes the
-// horizon (above) the rise and set computation decides whether the Moon rises
-// and sets from its declination at 0 h UT, and refines the events from there,
-// so it may miss an event or find a spurious one; the test reports how many
-// events of such days differ. Within a day of new and full Moon (reference
-// fraction below 0.01 or above 0.99) the waxing flag, which follows the bright
-// limb, changes at the conjunction or opposition in right ascension rather
-// than in longitude, so it may differ from the reference's.
+// The waxing flag follows the bright limb's position angle, which passes
+// 180 degrees at the conjunction or opposition in right ascension, a few
+// hours from the reference's, in ecliptic longitude; on days whose reference
+// fraction at noon is below 0.01 or above 0.99 it may differ and is counted
+// apart.
 TEST(MoonDayFigures, MatchesTheReferenceDays) {
     const auto rows = testsupport::ReadCsv("reference/daily.csv");
     ASSERT_GT(rows.size(), 1000u);
-    constexpr double kMidnightMargin = 2.0 / 60;
+    const char* kColumns[3] = {"moonrise_h", "moon_transit_h", "moonset_h"};
     struct Tally {
         double minutes[3] = {0, 0, 0};
         double illumPoints = 0;
         int days = 0;
-        int grazingDays = 0, grazingMisses = 0;
+        int nearMidnight = 0;  // events the midnight margin let differ in their day
         int syzygyDays = 0, syzygyWaxingMisses = 0;
     };
     std::map<std::string, Tally> tally;
-    const char* kColumns[3] = {"moonrise_h", "moon_transit_h", "moonset_h"};
-    const char* kNames[3] = {"rise", "transit", "set"};
 
     for (const auto& row : rows) {
         const std::string place = row.at("location");
@@ -123,31 +113,23 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
         const astro::MoonEventsRecord& ev = s.MoonEvents;
         const double ours[3] = {ev.Rise, ev.Transit, ev.Set};
         const int16_t flags[3] = {ev.RiseFlag, ev.TransitFlag, ev.SetFlag};
-        const bool grazing = MoonGrazesTheHorizon(loc, jd);
-        t.grazingDays += grazing;
         for (int e = 0; e < 3; ++e) {
-            SCOPED_TRACE(kNames[e]);
+            SCOPED_TRACE(kColumns[e]);
             const double want = testsupport::CsvNumber(row, kColumns[e]);
             const bool wantOnDay = !std::isnan(want);
             const bool oursOnDay = flags[e] == 0;
-            double minutes = 0;
             if (wantOnDay && oursOnDay) {
-                minutes = std::fabs(ours[e] - want);
+                double minutes = std::fabs(ours[e] - want);
                 minutes = std::min(minutes, 24 - minutes) * 60;
+                t.minutes[e] = std::max(t.minutes[e], minutes);
+                EXPECT_LE(minutes, tolMinutes) << "ours " << ours[e] << " h, reference " << want;
+            } else if (wantOnDay != oursOnDay) {
+                const double onlyOne = wantOnDay ? want : ours[e];
+                const bool nearMidnight = std::min(onlyOne, 24 - onlyOne) < kNearMidnightHours;
+                t.nearMidnight += nearMidnight;
+                EXPECT_TRUE(nearMidnight)
+                    << "ours " << ours[e] << " h with flag " << flags[e] << ", reference " << want;
             }
-            // An event within 2 minutes of midnight may fall on either side.
-            const double onlyOne = wantOnDay ? want : ours[e];
-            const bool sameDay =
-                wantOnDay == oursOnDay || std::min(onlyOne, 24 - onlyOne) < kMidnightMargin;
-            // The transit does not depend on the horizon.
-            if (grazing && e != 1) {
-                t.grazingMisses += !sameDay || minutes > tolMinutes;
-                continue;
-            }
-            t.minutes[e] = std::max(t.minutes[e], minutes);
-            EXPECT_LE(minutes, tolMinutes) << "ours " << ours[e] << " h, reference " << want;
-            EXPECT_TRUE(sameDay) << "ours " << ours[e] << " h with flag " << flags[e]
-                                 << ", reference " << want;
         }
 
         const double wantFraction = testsupport::CsvNumber(row, "moon_illum_noon");
@@ -167,12 +149,64 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
         char line[300];
         std::snprintf(line, sizeof line,
                       "%d days: rise %.2f min, transit %.2f min, set %.2f min, illumination "
-                      "%.2f points; %d grazing days with %d differing events; waxing differs on "
-                      "%d of %d days next to new and full Moon",
+                      "%.2f points; %d events on the other side of midnight; waxing differs on "
+                      "%d of %d days with a fraction below 0.01 or above 0.99",
                       t.days, t.minutes[0], t.minutes[1], t.minutes[2], t.illumPoints,
-                      t.grazingDays, t.grazingMisses, t.syzygyWaxingMisses, t.syzygyDays);
+                      t.nearMidnight, t.syzygyWaxingMisses, t.syzygyDays);
         std::printf("largest differences, %s: %s\n", place.c_str(), line);
         ::testing::Test::RecordProperty("largest_" + place, line);
+    }
+}
+
+// Fairbanks days of 2025 when the Moon grazes the horizon, against the
+// reference (local standard time; NaN where the reference has no event).
+// The place at 0 h UT would have the Moon below the horizon all day on
+// January 28 and above it all day on January 14; on December 8 the search
+// from that place refines rise and set to one instant; on April 6 it settles
+// on the previous day's rise though the day has its own; on January 10 it
+// finds a rise and a set where the Moon stays above the horizon.
+TEST(MoonRiseTransitSet, DaysWhenTheMoonGrazesTheHorizon) {
+    const double kNone = std::nan("");
+    struct Case {
+        const char* name;
+        int month, day;
+        double rise, set;  // reference hours
+        int status;
+    };
+    const Case kCases[] = {
+        {"2025-01-28, below all day by the place at 0 h", 1, 28, 11.53756, 13.85327, 0},
+        {"2025-01-14, above all day by the place at 0 h", 1, 14, 16.15676, 11.9741, 0},
+        {"2025-12-08, rise and set apart", 12, 8, 19.85659, 13.94359, 0},
+        {"2025-04-06, the day's own rise", 4, 6, 10.64868, 6.64478, 0},
+        {"2025-08-07, rises only", 8, 7, 22.50418, kNone, 0},
+        {"2025-07-23, sets only", 7, 23, kNone, 23.92681, 0},
+        {"2025-01-10, above all day", 1, 10, kNone, kNone, 1},
+        {"2025-01-24, below all day", 1, 24, kNone, kNone, -1},
+    };
+    constexpr double kTolHours = 5.0 / 60;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        astro::EngineState s;
+        astro::MoonRiseTransitSet(s, kFairbanks, JulianDayOfDate(2025, c.month, c.day));
+        const astro::MoonEventsRecord& ev = s.MoonEvents;
+        EXPECT_EQ(ev.NoRiseSet, c.status);
+        EXPECT_EQ(ev.RiseFlag, std::isnan(c.rise) ? 2 : 0);
+        EXPECT_EQ(ev.SetFlag, std::isnan(c.set) ? 2 : 0);
+        if (!std::isnan(c.rise)) {
+            EXPECT_NEAR(ev.Rise, c.rise, kTolHours);
+        } else {
+            EXPECT_EQ(ev.RiseAzimuth, 1);
+        }
+        if (!std::isnan(c.set)) {
+            EXPECT_NEAR(ev.Set, c.set, kTolHours);
+            EXPECT_DOUBLE_EQ(ev.SetAzimuth, 2 * astro::Pi - ev.RiseAzimuth);
+        } else {
+            EXPECT_EQ(ev.SetAzimuth, 1);
+        }
+        // Without crossings, rise and set keep one unrefined instant.
+        if (c.status != 0) {
+            EXPECT_EQ(ev.Rise, ev.Set);
+        }
     }
 }
 
@@ -440,7 +474,6 @@ void ExpectSameState(const astro::EngineState& a, const astro::EngineState& b) {
 }
 
 TEST(MoonDayFigures, LeavesTheStateOfFullPlaces) {
-    const astro::LocationState fairbanks = Place(64.84, 147.72, 9);
     struct Case {
         const char* name;
         astro::LocationState loc;
@@ -450,7 +483,7 @@ TEST(MoonDayFigures, LeavesTheStateOfFullPlaces) {
         {"New York 1900-01-01", kNewYork, JulianDayOfDate(1900, 1, 1)},
         {"New York 2025-02-12, no transit", kNewYork, JulianDayOfDate(2025, 2, 12)},
         {"Sydney 2025-01-14, no transit", kSydney, JulianDayOfDate(2025, 1, 14)},
-        {"Fairbanks 2025-01-10, grazing", fairbanks, JulianDayOfDate(2025, 1, 10)},
+        {"Fairbanks 2025-01-10, grazing", kFairbanks, JulianDayOfDate(2025, 1, 10)},
         {"Sydney 2500-12-31", kSydney, JulianDayOfDate(2500, 12, 31)},
     };
     for (const Case& c : kCases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "astronomy/engine_state.h"
 #include "astronomy/rise_set.h"
@@ -224,6 +225,47 @@ TEST_F(NeighbouringDay, RiseOrSetOfTheNeighbouringDay) {
     EXPECT_TRUE(s.AstroResult[3] < 0 || s.AstroResult[3] > 24) << s.AstroResult[3];
     EXPECT_NEAR(s.AstroResult[5], Pi / 2, 1e-9);  // due east from the equator
     EXPECT_EQ(s.AstroResult[6], 1);
+}
+
+// A body that culminates just beyond h0 crosses it twice within minutes: a
+// circumpolar one dips below h0 about its lower culmination, one that is
+// otherwise below h0 peeks above it about its upper culmination. With a fixed
+// place the crossings lie symmetric about the culmination at hour angles
+// +-H0, which the declination sets. Culminations at several instants of the
+// day, dips of 20 and 4 minutes: every one is found, refined within a second.
+TEST(RiseTransitSet, BriefDipOrPeekNearACulmination) {
+    const Observer o{0, 80, -0.8333 * DegToRad, 0};
+    const double jd = 2451545.5;
+    EngineState s;
+    const double theta0 = astro::SiderealTime(s, jd) * 15 * DegToRad;
+    constexpr double kHourAngleRate = 6.300388092591984;  // rad per day, fixed place
+    const double sinPhi = std::sin(o.latDeg * DegToRad), cosPhi = std::cos(o.latDeg * DegToRad);
+    for (const bool dip : {true, false}) {
+        for (const double minutes : {20.0, 4.0}) {
+            for (const double culminationHours : {3.25, 3.0, 11.87, 20.6}) {
+                SCOPED_TRACE(std::string(dip ? "dip " : "peek ") + std::to_string(minutes) +
+                             " min at " + std::to_string(culminationHours) + " h");
+                const double halfDays = minutes / 2 / 1440;
+                // cos H0 = -cos(eps) for a dip, cos(eps) for a peek, eps the
+                // hour angle of half the crossing interval: solve
+                // sin(phi) sin(d) -+ cos(eps) cos(phi) cos(d) = sin(h0) for d.
+                const double b = (dip ? 1 : -1) * std::cos(kHourAngleRate * halfDays) * cosPhi;
+                const double r = std::hypot(sinPhi, b);
+                const double dec = std::atan2(b, sinPhi) + std::asin(std::sin(o.h0Rad) / r);
+                const double mc = culminationHours / 24;
+                const double ra =
+                    astro::Modulo(theta0 + kHourAngleRate * mc - (dip ? Pi : 0), TwoPi);
+                RunSearch(s, o, {ra, dec, ra, dec, ra, dec}, jd);
+                EXPECT_EQ(s.RiseSetFlag, 0);
+                EXPECT_EQ(s.AstroResult[11], 0);
+                EXPECT_EQ(s.AstroResult[12], 0);
+                const double rise = dip ? mc + halfDays : mc - halfDays;
+                const double set = dip ? mc - halfDays : mc + halfDays;
+                EXPECT_NEAR(s.AstroResult[2], 24 * rise, 1.0 / 3600);
+                EXPECT_NEAR(s.AstroResult[3], 24 * set, 1.0 / 3600);
+            }
+        }
+    }
 }
 
 // East of Greenwich the local day begins before 0 h UT (dz < 0), so morning
