@@ -186,12 +186,6 @@ TEST(SunDayFigures, SameDateSameFigures) {
     EXPECT_EQ(a.SunTimesInDay, b.SunTimesInDay);
 }
 
-// The Sun's lowest or highest altitude of the day lies within this margin of
-// the row's altitude: whether the Sun crosses it on the date then depends on
-// the instant the declination is taken for (the search decides from 0 h, and
-// the declination moves up to 0.4 degrees a day).
-constexpr double kGrazingDeg = 0.5;
-
 // Days of the reference file whose clock time lies this close to midnight
 // may have the event on either side of it.
 constexpr double kNearMidnightHours = 2.0 / 60;
@@ -199,19 +193,18 @@ constexpr double kNearMidnightHours = 2.0 / 60;
 // Every row of the reference file (three places, 2025 day by day and dates
 // over 1900-2500): the stored times within 1 minute (5 at Fairbanks, where the
 // Sun meets the altitudes at a shallow angle), and an event on the day
-// exactly when the reference has one.
+// exactly when the reference has one, also on the days when the Sun's lowest
+// or highest altitude comes close to a row's altitude and it starts or stops
+// crossing it (at Fairbanks around the summer solstice).
 TEST(SunDayReference, AgainstTheEphemeris) {
     struct Column {
         const char* name;
         int row, col;
-        double h0Deg;
     };
     const Column columns[] = {
-        {"sunrise_h", 0, 1, -0.833333}, {"sun_transit_h", 0, 2, -0.833333},
-        {"sunset_h", 0, 3, -0.833333},  {"civil_begin_h", 1, 1, -6},
-        {"civil_end_h", 1, 3, -6},      {"nautical_begin_h", 2, 1, -12},
-        {"nautical_end_h", 2, 3, -12},  {"astro_begin_h", 3, 1, -18},
-        {"astro_end_h", 3, 3, -18},
+        {"sunrise_h", 0, 1},      {"sun_transit_h", 0, 2}, {"sunset_h", 0, 3},
+        {"civil_begin_h", 1, 1},  {"civil_end_h", 1, 3},   {"nautical_begin_h", 2, 1},
+        {"nautical_end_h", 2, 3}, {"astro_begin_h", 3, 1}, {"astro_end_h", 3, 3},
     };
     // Azimuths and the transit altitude are taken with the declination of
     // 0 h of the day, so they are off by the Sun's motion in declination
@@ -229,7 +222,7 @@ TEST(SunDayReference, AgainstTheEphemeris) {
     };
 
     std::map<std::string, std::map<std::string, double>> worst;  // place, column
-    int rows = 0, compared = 0;
+    int rows = 0, compared = 0, exemptedNearMidnight = 0;
     EngineState s;
     for (const auto& r : testsupport::ReadCsv("reference/daily.csv")) {
         ++rows;
@@ -242,13 +235,6 @@ TEST(SunDayReference, AgainstTheEphemeris) {
         const bool fairbanks = place == "fairbanks";
         const double tolMinutes = fairbanks ? 5 : 1;
 
-        // The day's extreme altitudes from the reference's transit altitude
-        // (each place keeps the Sun on one side of its zenith all year).
-        const double transitAltDeg = testsupport::CsvNumber(r, "sun_transit_alt_deg");
-        const double decDeg =
-            latDeg > 0 ? latDeg - 90 + transitAltDeg : latDeg + 90 - transitAltDeg;
-        const double lowestDeg = std::fabs(latDeg + decDeg) - 90;
-
         for (const Column& c : columns) {
             SCOPED_TRACE(place + " " + r.at("date") + " " + c.name);
             const double want = testsupport::CsvNumber(r, c.name);
@@ -260,10 +246,10 @@ TEST(SunDayReference, AgainstTheEphemeris) {
             const auto nearMidnight = [](double h) {
                 return h < kNearMidnightHours || h > 24 - kNearMidnightHours;
             };
-            const bool grazing = std::fabs(lowestDeg - c.h0Deg) < kGrazingDeg ||
-                                 std::fabs(transitAltDeg - c.h0Deg) < kGrazingDeg;
-            if (!grazing && !nearMidnight(got) && !(theirs && nearMidnight(want))) {
+            if (!nearMidnight(got) && !(theirs && nearMidnight(want))) {
                 EXPECT_EQ(ours, theirs) << "got " << got << ", reference " << r.at(c.name);
+            } else {
+                exemptedNearMidnight += ours != theirs;
             }
             if (ours && theirs) {
                 ++compared;
@@ -286,7 +272,10 @@ TEST(SunDayReference, AgainstTheEphemeris) {
     EXPECT_EQ(rows, 1188);
     EXPECT_GT(compared, 9000);
 
-    // The largest differences, so that a regression shows as a number.
+    // The largest differences, so that a regression shows as a number, and
+    // how many events the midnight margin let differ in their day.
+    std::printf("events on the other side of midnight: %d\n", exemptedNearMidnight);
+    ::testing::Test::RecordProperty("exempted_near_midnight", exemptedNearMidnight);
     for (const auto& [place, cols] : worst) {
         for (const Column& c : columns) {
             const std::string key = place + "." + c.name + ".max_minutes";
