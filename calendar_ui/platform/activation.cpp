@@ -1,0 +1,41 @@
+#include "calendar_ui/platform/activation.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+namespace {
+
+constexpr char kPassingDialog[] = "tarnwickPassingDialog";
+
+QWidget* WidgetOf(QWindow* window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+void MarkAsPassingDialog(QWidget* dialog) {
+    dialog->setProperty(kPassingDialog, true);
+}
+
+ActivationWatcher::ActivationWatcher(QWidget* window, std::function<void()> handler)
+    : QObject(window), window_(window), handler_(std::move(handler)) {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            &ActivationWatcher::OnFocusWindowChanged);
+}
+
+void ActivationWatcher::OnFocusWindowChanged(QWindow* now) {
+    if (!now) return;  // the program lost the focus to another application
+    const Qt::WindowType type = now->type();
+    if (type == Qt::Popup || type == Qt::ToolTip) return;
+    QWidget* widget = WidgetOf(now);
+    const bool isWatched = widget == window_;
+    if (isWatched && last_ && last_ != now && lastCounts_) handler_();
+    last_ = now;
+    lastCounts_ = !isWatched && !(widget && widget->property(kPassingDialog).toBool());
+}
+
+}  // namespace ui
