@@ -1,6 +1,12 @@
 #include "calendar_ui/platform/activation.h"
 
+#include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QWidget>
 #include <QWindow>
 
@@ -8,6 +14,15 @@ namespace ui {
 namespace {
 
 constexpr char kPassingDialog[] = "tarnwickPassingDialog";
+
+// Message, input, file, colour and printer dialogs pass: the window under
+// them gets the focus back as if they had not been there.
+bool IsPassingDialog(const QWidget* w) {
+    return w->property(kPassingDialog).toBool() || qobject_cast<const QMessageBox*>(w) ||
+           qobject_cast<const QInputDialog*>(w) || qobject_cast<const QFileDialog*>(w) ||
+           qobject_cast<const QColorDialog*>(w) || qobject_cast<const QAbstractPrintDialog*>(w) ||
+           qobject_cast<const QPageSetupDialog*>(w);
+}
 
 QWidget* WidgetOf(QWindow* window) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -35,7 +50,7 @@ void ActivationWatcher::OnFocusWindowChanged(QWindow* now) {
     const bool isWatched = widget == window_;
     if (isWatched && last_ && last_ != now && lastCounts_) handler_();
     last_ = now;
-    lastCounts_ = !isWatched && !(widget && widget->property(kPassingDialog).toBool());
+    lastCounts_ = !isWatched && !(widget && IsPassingDialog(widget));
 }
 
 }  // namespace ui

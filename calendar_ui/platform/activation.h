@@ -14,7 +14,8 @@ class QWindow;
 
 namespace ui {
 
-// Marks a dialog whose closing does not count as coming back from another window.
+// Marks a dialog whose closing does not count as coming back from another
+// window; message, input, file, colour and printer dialogs count so already.
 void MarkAsPassingDialog(QWidget* dialog);
 
 class ActivationWatcher : public QObject {

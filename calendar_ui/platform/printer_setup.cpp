@@ -3,14 +3,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "calendar_ui/platform/activation.h"
-
 namespace ui {
 
 bool QtPrinterSetup::ShowPrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, owner_);
     dialog.setWindowTitle("Printer Setup");
-    MarkAsPassingDialog(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QWidget>
 #include <QWindow>
@@ -168,6 +169,7 @@ TEST(Colours, RedIsTheLowByte) {
 // a companion window, not from a passing dialog and not from nowhere.
 TEST(ActivationWatcher, RunsOnlyWhenComingBackFromAnotherOwnWindow) {
     QWidget main, companion, dialog;
+    QMessageBox box;
     int runs = 0;
     new ui::ActivationWatcher(&main, [&] { ++runs; });
     ui::MarkAsPassingDialog(&dialog);
@@ -183,6 +185,10 @@ TEST(ActivationWatcher, RunsOnlyWhenComingBackFromAnotherOwnWindow) {
     ASSERT_TRUE(focus(main));
     EXPECT_EQ(runs, 1);
     ASSERT_TRUE(focus(dialog));
+    ASSERT_TRUE(focus(main));
+    EXPECT_EQ(runs, 1);
+    ASSERT_TRUE(focus(box));
+    box.close();
     ASSERT_TRUE(focus(main));
     EXPECT_EQ(runs, 1);
     ASSERT_TRUE(focus(main));
