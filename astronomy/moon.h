@@ -1,0 +1,99 @@
+#pragma once
+// The Moon's geocentric apparent place: the lunar theory of mean arguments and
+// periodic terms (Meeus, Astronomical Algorithms, 1st ed., chapter 45), with
+// nutation for the apparent longitude and the true obliquity.
+
+#include <array>
+#include <cstdint>
+
+#include "astronomy/engine_state.h"
+#include "astronomy/toolkit.h"
+
+namespace astro {
+
+// One row of the longitude and distance series: multiples of D, M, M', F, the
+// coefficient of the sine into the longitude sum (degrees) and of the cosine
+// into the distance sum (kilometres).
+struct MoonLonDistTerm {
+    int8_t d, m, mp, f;
+    double l, r;
+};
+extern const std::array<MoonLonDistTerm, 60> kMoonLonDistTerms;
+
+// One row of the latitude series: multiples of D, M, M', F and the
+// coefficient of the sine (degrees).
+struct MoonLatTerm {
+    int8_t d, m, mp, f;
+    double b;
+};
+extern const std::array<MoonLatTerm, 60> kMoonLatTerms;
+
+// The time argument and the mean arguments of one instant; angles in radians
+// reduced into [0, 2 Pi).
+struct MoonArguments {
+    double t;      // Julian centuries from J2000.0
+    double lp;     // L', the Moon's mean longitude
+    double d;      // mean elongation of the Moon
+    double m;      // the Sun's mean anomaly
+    double mp;     // M', the Moon's mean anomaly
+    double f;      // the Moon's argument of latitude
+    double omega;  // longitude of the ascending node of the mean orbit
+    double e;      // eccentricity factor of the Earth's orbit
+};
+
+// The periodic sums with their additive terms: longitude and latitude in
+// degrees, distance in kilometres.
+struct MoonSums {
+    double l, b, r;
+};
+
+// The cosine and sine of k x for k = -N..N, at index k + N: one sincos call,
+// the other multiples by the addition theorems (the values of cos and sin of
+// k x up to rounding).
+template <int N>
+std::array<Unit, 2 * N + 1> UnitMultiples(double x) {
+    std::array<Unit, 2 * N + 1> u;
+    u[N] = {1, 0};
+    SinCos(x, u[N + 1].sin, u[N + 1].cos);
+    for (int k = 2; k <= N; ++k)
+        u[N + k] = u[N + k - 1] * u[N + 1];
+    for (int k = 1; k <= N; ++k)
+        u[N - k] = {u[N + k].cos, -u[N + k].sin};
+    return u;
+}
+
+MoonArguments MoonMeanArguments(double jd);
+MoonSums MoonPeriodicSums(const MoonArguments& a);
+
+// The Moon's apparent place of one instant, the first steps of MoonPosition.
+struct MoonPlace {
+    MoonArguments args;
+    double lambda;      // apparent longitude, radians, not reduced above 2 Pi
+    double beta;        // latitude, radians
+    double distanceKm;  // 0 when not asked for
+    double alpha;       // apparent right ascension, radians
+    double delta;       // apparent declination, radians
+    double epsilon;     // true obliquity, radians
+};
+
+// The place at jd as MoonPosition computes it; sets NutLon, NutObl,
+// TrueObliquity, EquRA and EquDec as far as MoonPosition's own steps do.
+// withDistance false skips the distance series, for a caller that needs only
+// the direction.
+MoonPlace MoonApparentPlace(EngineState& s, double jd, bool withDistance);
+
+// Equatorial horizontal parallax, radians, of the Moon at distanceKm.
+double MoonParallax(double distanceKm);
+
+// The Moon's place at jd, taken as given (no Delta T is added), into
+// s.AstroResult 1..20: 1 apparent longitude, 2 latitude (radians), 3 distance
+// (km), 4 equatorial horizontal parallax (radians), 5 illuminated fraction,
+// 6 position angle of the bright limb, 7 apparent diameter (degrees),
+// 8 apparent right ascension, 9 declination, 10 position angle of the axis,
+// 11 semidiameter (arcseconds), 12 and 13 total librations in longitude and
+// latitude, 14 and 15 the optical, 16 and 17 the physical ones (radians),
+// 18..20 zero. Also sets NutLon, NutObl, TrueObliquity, the Sun's SunLon,
+// SunLat, SunDist, SunRA, SunDec, and leaves the Sun's place in EquRA, EquDec.
+void MoonPosition(EngineState& s, double jd);
+
+}  // namespace astro
