@@ -31,8 +31,9 @@ QString PanelStatusBar::PanelText(int panel) const {
 }
 
 void PanelStatusBar::SetPanelPicture(int panel, const QImage& picture) {
+    // From the left edge: a picture wider than its panel shows its left part.
     QLabel* l = Panel(panel);
-    l->setAlignment(Qt::AlignCenter);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setPixmap(QPixmap::fromImage(picture));
 }
 
