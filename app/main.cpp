@@ -1,13 +1,14 @@
-// Program entry: the start-up steps, then the main window. The calendar
-// window is not built yet: until it is, the program says so and ends.
+// Program entry: the start-up steps, then the main window on today's month.
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QStyleFactory>
 #include <QTimeZone>
-#include <cstdio>
 #include <memory>
 
 #include "app/message_boxes.h"
+#include "calendar_ui/main_window.h"
+#include "calendar_ui/platform/clock.h"
 #include "core/calendar_state.h"
 #include "core/startup.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
+    // The windows are laid out to the pixel; one style draws them alike everywhere.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
     WidgetMessageBoxes messages;
     const core::StartupSeams seams{
@@ -28,6 +31,8 @@ int main(int argc, char** argv) {
     core::InstanceLock lock;
     if (!core::Main(*state, seams, lock)) return 0;
 
-    std::puts("Tarnwick: start-up done; the calendar window is not built yet.");
-    return 0;
+    const ui::SystemClock clock;
+    ui::FrmCalendar window(*state, clock);
+    window.Show();
+    return app.exec();
 }
