@@ -96,6 +96,7 @@ FrmCalendar::FrmCalendar(core::CalendarState& state, const Clock& clock, QWidget
 
     BuildMenus();
     BuildControls();
+    printDialog_ = std::make_unique<QtPrinterSetup>(this);
     activation_ = new ActivationWatcher(this, [this] { Form_Activate(); });
 }
 

@@ -12,11 +12,13 @@
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "calendar_ui/month_grid.h"
 #include "calendar_ui/platform/classic_scroll_bar.h"
 #include "calendar_ui/platform/clock.h"
 #include "calendar_ui/platform/picture_box.h"
+#include "calendar_ui/platform/printer_setup.h"
 #include "calendar_ui/platform/status_bar.h"
 #include "core/calendar_state.h"
 #include "core/location.h"
@@ -106,6 +108,12 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     const CellPictures& GridPictures() const { return gridPictures_; }
     // The help file named at load.
     QString HelpFile() const { return helpFile_; }
+    // The printer set-up ("Printer Setup") that every printout shows first;
+    // a test puts its own in place.
+    PrinterSetupSeam& PrintDialog() { return *printDialog_; }
+    void SetPrintDialog(std::unique_ptr<PrinterSetupSeam> dialog) {
+        printDialog_ = std::move(dialog);
+    }
 
     bool Loading() const { return loading_; }
     // 1: the next ShowMonth only resets it to 0 (a month step across a year).
@@ -145,6 +153,7 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     PanelStatusBar* statusBar_ = nullptr;
     MainMenus menus_;
     ActivationWatcher* activation_ = nullptr;
+    std::unique_ptr<PrinterSetupSeam> printDialog_;
 
     // The rating pictures Pic(1..4) and the phase pictures, drawn once.
     std::array<QImage, 5> ratingPictures_;
