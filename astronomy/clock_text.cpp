@@ -7,10 +7,11 @@ namespace astro {
 
 namespace {
 
-// The pattern "0#": at least two digits.
-std::string TwoDigits(long long v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02lld", v);
+// The pattern "0#" of a whole, non-negative number held in a double: at least
+// two digits, all of them from 100 on.
+std::string TwoDigits(double v) {
+    char buf[400];  // room for the digits of the largest double
+    std::snprintf(buf, sizeof buf, "%02.0f", v);
     return buf;
 }
 
@@ -20,16 +21,17 @@ std::string TimeText(const LocationState& loc, int mode, double hours) {
     if (!std::isfinite(hours)) return "--:--";
     const bool negative = hours < 0;
     // Whole minutes, cut; the allowance of a millionth of a minute keeps
-    // 9.35 h (560.99999... minutes in binary) at 09:21.
-    const long long minutes = static_cast<long long>(std::floor(std::fabs(hours) * 60 + 1e-6));
-    long long hh = minutes / 60;
-    const long long mm = minutes % 60;
+    // 9.35 h (560.99999... minutes in binary) at 09:21. The arithmetic stays
+    // in doubles so that no value overflows a whole-number type.
+    const double minutes = std::floor(std::fabs(hours) * 60 + 1e-6);
+    const double mm = std::fmod(minutes, 60);
+    double hh = (minutes - mm) / 60;
     std::string suffix;
     if (loc.AMPM && mode != kDuration) {
         if (negative) {
             suffix = " AM";
         } else {
-            hh %= 24;
+            hh = std::fmod(hh, 24);
             if (hh > 12) {
                 hh -= 12;
                 suffix = " PM";

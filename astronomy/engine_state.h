@@ -56,7 +56,7 @@ struct MoonEventsRecord {
     int16_t RiseFlag = 0;        // 0 on the day, 2 not
     int16_t TransitFlag = 0;
     int16_t SetFlag = 0;
-    int16_t NoRiseSet = 0;       // 0 rises and sets, 1 above all day, -1 below
+    int16_t NoRiseSet = 0;  // 0 rises and sets, 1 above all day, -1 below
 };
 
 struct EngineState {

@@ -29,7 +29,8 @@ double MeanObliquity(double jd) {
     const double t = (jd - 2451545.0) / 36525.0;
     const double u = t / 100.0;
     double s = ObliquityCoef[10];
-    for (int i = 9; i >= 0; --i) s = s * u + ObliquityCoef[i];
+    for (int i = 9; i >= 0; --i)
+        s = s * u + ObliquityCoef[i];
     return s * DegToRad / 3600;
 }
 

@@ -11,8 +11,8 @@ namespace astro {
 namespace {
 
 constexpr double kSiderealRate = 6.300388092591984;  // radians per day
-constexpr double kTolerance = 0.0001;                 // day
-constexpr int kMaxEvaluations = 5;                    // per pass
+constexpr double kTolerance = 0.0001;                // day
+constexpr int kMaxEvaluations = 5;                   // per pass
 constexpr int kPasses = 2;
 
 // One shift by a whole day at most, into the local day [dz, dz + 1].
@@ -90,8 +90,8 @@ void RiseTransitSet(EngineState& s) {
                     dm = -h / TwoPi;
                 } else {
                     const double delta = Interpolate3(d1, d2, d3, n);
-                    const double alt = ArcSin(sinPhi * std::sin(delta) +
-                                              cosPhi * std::cos(delta) * std::cos(h));
+                    const double alt =
+                        ArcSin(sinPhi * std::sin(delta) + cosPhi * std::cos(delta) * std::cos(h));
                     const double denom = TwoPi * std::cos(delta) * cosPhi * std::sin(h);
                     // A vanishing denominator (a pole, or the body exactly on
                     // the meridian) gives no usable step; keep the estimate.

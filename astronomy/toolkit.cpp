@@ -3,20 +3,15 @@
 namespace astro {
 
 double Modulo(double value, double period) {
-    double r;
-    if (value < 0) {
-        r = value + (Int(std::fabs(value) / period) + 1) * period;
-    } else if (value == 0) {
-        return 0;
-    } else {
-        r = value - Int(value / period) * period;
+    // fmod is exact, so a multiple of the period (a negative one too) leaves
+    // no remainder; a remainder just below zero that rounds to the period
+    // when the period is added is 0 as well.
+    double r = std::fmod(value, period);
+    if (r < 0) {
+        r += period;
+        if (r >= period) r = 0;
     }
-    // The quotient may round across a whole number; one correction either way
-    // brings the value back, and a result that rounds to the period is 0.
-    if (r >= period) r -= period;
-    if (r < 0) r += period;
-    if (r >= period || r < 0) r = 0;
-    return r;
+    return r == 0 ? 0.0 : r;  // never -0
 }
 
 double WrapPi(double angle) {
@@ -32,7 +27,8 @@ double Polynomial3(std::span<const double> c, double x) {
 
 double Polynomial4(std::span<const double> c, double x) {
     double s = c[4];
-    for (int i = 3; i >= 0; --i) s = s * x + c[i];
+    for (int i = 3; i >= 0; --i)
+        s = s * x + c[i];
     return s;
 }
 

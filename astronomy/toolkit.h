@@ -7,6 +7,10 @@
 #include <cmath>
 #include <span>
 
+#ifdef __FAST_MATH__
+#error "Fast-math changes the engine's results; build the engine without it."
+#endif
+
 namespace astro {
 
 inline constexpr double Pi = 3.14159265358979;
@@ -16,12 +20,20 @@ inline constexpr double DegToRad = 0.017453292519943278;
 inline constexpr double RadToDeg = 57.29577951308238;
 
 // Int: the floor, also for negative values. Fix: truncation toward zero.
-inline double Int(double v) { return std::floor(v); }
-inline double Fix(double v) { return std::trunc(v); }
-inline int Sgn(double v) { return (v > 0) - (v < 0); }
+inline double Int(double v) {
+    return std::floor(v);
+}
+inline double Fix(double v) {
+    return std::trunc(v);
+}
+inline int Sgn(double v) {
+    return (v > 0) - (v < 0);
+}
 
 // Nearest whole number, a half going to the even neighbour.
-inline double RoundHalfEven(double v) { return std::nearbyint(v); }
+inline double RoundHalfEven(double v) {
+    return std::nearbyint(v);
+}
 
 // value reduced into [0, period), period > 0, for every finite value.
 double Modulo(double value, double period);

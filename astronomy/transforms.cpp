@@ -35,8 +35,8 @@ double EquationOfEquinoxesHours(double nutLon, double epsilon) {
 // lonDeg (west positive) for the apparent sidereal time of jdUt.
 double HourAngle(EngineState& s, double jdUt, double lonDeg, double alpha, double epsilon) {
     const double theta = SiderealTime(s, jdUt);
-    const double hh = theta - lonDeg / 15 - (alpha * RadToDeg) / 15 +
-                      EquationOfEquinoxesHours(s.NutLon, epsilon);
+    const double hh =
+        theta - lonDeg / 15 - (alpha * RadToDeg) / 15 + EquationOfEquinoxesHours(s.NutLon, epsilon);
     return Modulo(hh * 15 * DegToRad, TwoPi);
 }
 
@@ -70,8 +70,8 @@ void MoonParallacticAngle(EngineState& s) {
     const double epsilon = MeanObliquity(jd);
     s.TrueObliquity = epsilon;
     const double h = HourAngle(s, jd, lonDeg, alpha, epsilon);
-    s.AstroParAngle = Atan2(std::tan(phi) * std::cos(delta) - std::cos(h) * std::sin(delta),
-                            std::sin(h));
+    s.AstroParAngle =
+        Atan2(std::tan(phi) * std::cos(delta) - std::cos(h) * std::sin(delta), std::sin(h));
 }
 
 }  // namespace astro

@@ -18,7 +18,8 @@ inline std::vector<std::string> SplitCsvLine(const std::string& line) {
     std::vector<std::string> fields;
     std::string field;
     std::istringstream in(line);
-    while (std::getline(in, field, ',')) fields.push_back(field);
+    while (std::getline(in, field, ','))
+        fields.push_back(field);
     if (!line.empty() && line.back() == ',') fields.emplace_back();
     return fields;
 }
@@ -36,7 +37,8 @@ inline std::vector<CsvRow> ReadCsv(const std::string& relativePath) {
         if (line.empty()) continue;
         const std::vector<std::string> fields = SplitCsvLine(line);
         CsvRow row;
-        for (size_t i = 0; i < header.size(); ++i) row[header[i]] = i < fields.size() ? fields[i] : "";
+        for (size_t i = 0; i < header.size(); ++i)
+            row[header[i]] = i < fields.size() ? fields[i] : "";
         rows.push_back(std::move(row));
     }
     return rows;
