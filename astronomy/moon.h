@@ -1,0 +1,63 @@
+#pragma once
+// The Moon's geocentric apparent place: the lunar theory of mean arguments and
+// periodic terms (Meeus, Astronomical Algorithms, 1st ed., chapter 45), with
+// nutation for the apparent longitude and the true obliquity.
+
+#include <array>
+#include <cstdint>
+
+#include "astronomy/engine_state.h"
+
+namespace astro {
+
+// One row of the longitude and distance series: multiples of D, M, M', F, the
+// coefficient of the sine into the longitude sum (degrees) and of the cosine
+// into the distance sum (kilometres).
+struct MoonLonDistTerm {
+    int8_t d, m, mp, f;
+    double l, r;
+};
+extern const std::array<MoonLonDistTerm, 60> kMoonLonDistTerms;
+
+// One row of the latitude series: multiples of D, M, M', F and the
+// coefficient of the sine (degrees).
+struct MoonLatTerm {
+    int8_t d, m, mp, f;
+    double b;
+};
+extern const std::array<MoonLatTerm, 60> kMoonLatTerms;
+
+// The time argument and the mean arguments of one instant; angles in radians
+// reduced into [0, 2 Pi).
+struct MoonArguments {
+    double t;      // Julian centuries from J2000.0
+    double lp;     // L', the Moon's mean longitude
+    double d;      // mean elongation of the Moon
+    double m;      // the Sun's mean anomaly
+    double mp;     // M', the Moon's mean anomaly
+    double f;      // the Moon's argument of latitude
+    double omega;  // longitude of the ascending node of the mean orbit
+    double e;      // eccentricity factor of the Earth's orbit
+};
+
+// The periodic sums with their additive terms: longitude and latitude in
+// degrees, distance in kilometres.
+struct MoonSums {
+    double l, b, r;
+};
+
+MoonArguments MoonMeanArguments(double jd);
+MoonSums MoonPeriodicSums(const MoonArguments& a);
+
+// The Moon's place at jd, taken as given (no Delta T is added), into
+// s.AstroResult 1..20: 1 apparent longitude, 2 latitude (radians), 3 distance
+// (km), 4 equatorial horizontal parallax (radians), 5 illuminated fraction,
+// 6 position angle of the bright limb, 7 apparent diameter (degrees),
+// 8 apparent right ascension, 9 declination, 10 position angle of the axis,
+// 11 semidiameter (arcseconds), 12 and 13 total librations in longitude and
+// latitude, 14 and 15 the optical, 16 and 17 the physical ones (radians),
+// 18..20 zero. Also sets NutLon, NutObl, TrueObliquity, the Sun's SunLon,
+// SunLat, SunDist, SunRA, SunDec, and leaves the Sun's place in EquRA, EquDec.
+void MoonPosition(EngineState& s, double jd);
+
+}  // namespace astro

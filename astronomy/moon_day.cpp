@@ -1,0 +1,161 @@
+#include "astronomy/moon_day.h"
+
+#include <cmath>
+
+#include "astronomy/clock_text.h"
+#include "astronomy/moon.h"
+#include "astronomy/rise_set.h"
+#include "astronomy/time_scales.h"
+#include "astronomy/toolkit.h"
+#include "astronomy/transforms.h"
+
+namespace astro {
+
+namespace {
+
+// Altitude of the Moon's centre at rise and set: 0.7275 of the horizontal
+// parallax less 0.57 degrees of refraction and semidiameter, radians.
+constexpr double kMoonRiseRefraction = 0.0099483767363676683;
+
+constexpr const char* kNoMinor = "*******";
+
+}  // namespace
+
+void MoonRiseTransitSet(EngineState& s, const LocationState& loc, double jd) {
+    const double d = MidnightJD(s, jd);
+    // Apparent places at 0 h of the day before, the day and the day after,
+    // the Julian Days taken as dynamical time.
+    double alpha[3], delta[3], parallax = 0;
+    for (int i = 0; i < 3; ++i) {
+        s.AstroJD = d + i - 1;
+        MoonPosition(s, s.AstroJD);
+        alpha[i] = s.AstroResult[8];
+        delta[i] = s.AstroResult[9];
+        if (i == 1) parallax = s.AstroResult[4];
+    }
+
+    s.AstroJD = d;
+    s.AstroInput[1] = loc.CurLong;
+    s.AstroInput[2] = loc.CurLat;
+    s.AstroInput[3] = alpha[0];
+    s.AstroInput[4] = delta[0];
+    s.AstroInput[5] = alpha[1];
+    s.AstroInput[6] = delta[1];
+    s.AstroInput[7] = alpha[2];
+    s.AstroInput[8] = delta[2];
+    s.AstroInput[9] = 0.7275 * parallax - kMoonRiseRefraction;
+    s.AstroInput[10] = loc.ZoneHours + 24 * loc.DstDays;
+    RiseTransitSet(s);
+
+    // Hours after 0 h UT into local clock hours.
+    const double toLocal = 24 * (loc.ZoneDays + loc.DstDays);
+    MoonEventsRecord& ev = s.MoonEvents;
+    ev.Rise = Modulo(s.AstroResult[2] - toLocal, 24);
+    ev.Transit = Modulo(s.AstroResult[1] - toLocal, 24);
+    ev.Set = Modulo(s.AstroResult[3] - toLocal, 24);
+    ev.RiseAzimuth = s.AstroResult[5];
+    ev.TransitAltitude = s.AstroResult[4];
+    ev.SetAzimuth = s.AstroResult[6];
+    ev.RiseFlag = static_cast<int16_t>(s.AstroResult[11]);
+    ev.TransitFlag = static_cast<int16_t>(s.AstroResult[10]);
+    ev.SetFlag = static_cast<int16_t>(s.AstroResult[12]);
+    ev.NoRiseSet = s.RiseSetFlag;
+}
+
+double EstimatedTransit(double dayTransit, double tMinus, double tPlus) {
+    const double t0 = dayTransit >= 12 ? dayTransit : tMinus;
+    return ((tPlus + 24) - tMinus) / 2 + t0;
+}
+
+void SolunarPeriods(EngineState& s, const LocationState& loc, double t, bool estimated) {
+    const double major2 = t > kHalfLunarDay ? t - kHalfLunarDay : t + kHalfLunarDay;
+    const std::string transitText = TimeText(loc, kTimeOfDay, t);
+    s.Major1Text = estimated ? "*" + transitText + "*" : transitText;
+    s.Major1Hours = t;
+    s.Major2Hours = Modulo(major2, 24);
+    s.Major2Text = TimeText(loc, kTimeOfDay, s.Major2Hours);
+
+    double minor1, minor2;
+    if (t < kQuarterLunarDay) {
+        minor1 = t + kQuarterLunarDay;
+        minor2 = t + kThreeQuarterLunarDay;
+    } else if (t < kThreeQuarterLunarDay) {
+        minor1 = t - kQuarterLunarDay;
+        minor2 = t + kQuarterLunarDay;
+    } else {
+        minor1 = t - kThreeQuarterLunarDay;
+        minor2 = t - kQuarterLunarDay;
+    }
+    // A minor after midnight belongs to the next day and is dropped, not
+    // folded back into this one.
+    const auto setMinor = [&](double hours, double& out, std::string& text) {
+        if (hours >= 24) {
+            out = -1;
+            text = kNoMinor;
+        } else {
+            out = hours;
+            text = TimeText(loc, kTimeOfDay, hours);
+        }
+    };
+    setMinor(minor2, s.Minor2Hours, s.Minor2Text);
+    setMinor(minor1, s.Minor1Hours, s.Minor1Text);
+}
+
+int16_t IllumPercent(double k) {
+    return static_cast<int16_t>(RoundHalfEven(100 * k));
+}
+
+int16_t WaxingFlag(double chi) {
+    return chi > Pi ? 1 : 0;
+}
+
+void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& sel, double jd) {
+    MoonRiseTransitSet(s, loc, jd);
+    s.MoonTransitAlt = s.MoonEvents.TransitAltitude;
+    s.MoonSetAz = s.MoonEvents.SetAzimuth;
+    s.MoonRiseAz = s.MoonEvents.RiseAzimuth;
+
+    // About once a lunation the day has no transit: estimate one from the
+    // neighbouring days' and put the day's own record back afterwards.
+    const bool onDay = s.MoonEvents.TransitFlag == 0;
+    double t = s.MoonEvents.Transit;
+    if (!onDay) {
+        const MoonEventsRecord day = s.MoonEvents;
+        MoonRiseTransitSet(s, loc, jd - 1);
+        const double tMinus = s.MoonEvents.Transit;
+        MoonRiseTransitSet(s, loc, jd + 1);
+        const double tPlus = s.MoonEvents.Transit;
+        t = EstimatedTransit(day.Transit, tMinus, tPlus);
+        s.MoonEvents = day;
+    }
+    SolunarPeriods(s, loc, t, !onDay);
+
+    // Illumination and waxing at the hour-bar time, universal time.
+    const double jdHourBarUt = jd + sel.HourBarUT + loc.DstDays;
+    s.AstroJD = jdHourBarUt;
+    MoonPosition(s, s.AstroJD);
+    const double k = s.AstroResult[5];
+    const double chi = s.AstroResult[6];
+    s.MoonWaxing = WaxingFlag(chi);
+    s.MoonIllumPercent = IllumPercent(k);
+
+    // Azimuth and altitude of the same instant, handed over in zone time.
+    s.AstroInput[1] = s.AstroResult[8];
+    s.AstroInput[2] = s.AstroResult[9];
+    s.AstroInput[3] = loc.CurLat;
+    s.AstroInput[4] = loc.CurLong;
+    if (loc.DstChoice == 0 || loc.DstChoice == 1) {
+        s.AstroJD = jd + sel.HourBarUT - loc.ZoneDays + loc.DstDays;
+    } else if (loc.DstChoice == 2) {
+        s.AstroJD = jd + sel.HourBarUT - 15.0 / 1440;
+    }
+    HorizontalPosition(s, loc);
+    s.AzAlt[2][1] = s.AstroResult[1];
+    s.AzAlt[2][2] = s.AstroResult[2];
+
+    s.AstroJD = jdHourBarUt;
+    MoonParallacticAngle(s);
+    s.MoonParAngle = s.AstroParAngle;
+}
+
+}  // namespace astro

@@ -1,0 +1,145 @@
+// The Moon's place against the worked example of 1992 April 12, 0 h TD
+// (Meeus, Astronomical Algorithms, example 45.a), and the coefficient tables
+// against their data files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astronomy/moon.h"
+#include "astronomy/nutation.h"
+#include "astronomy/toolkit.h"
+#include "support/csv.h"
+
+namespace {
+
+using astro::DegToRad;
+using astro::RadToDeg;
+
+constexpr double kJd1992 = 2448724.5;
+
+TEST(MoonTables, RowsMatchTheirDataFiles) {
+    const auto lonDist = testsupport::ReadCsv("engine/moon_lon_dist_terms.csv");
+    ASSERT_EQ(lonDist.size(), astro::kMoonLonDistTerms.size());
+    int lonTerms = 0, distTerms = 0;
+    for (size_t i = 0; i < lonDist.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& k = astro::kMoonLonDistTerms[i];
+        EXPECT_EQ(k.d, testsupport::CsvNumber(lonDist[i], "D"));
+        EXPECT_EQ(k.m, testsupport::CsvNumber(lonDist[i], "M"));
+        EXPECT_EQ(k.mp, testsupport::CsvNumber(lonDist[i], "Mprime"));
+        EXPECT_EQ(k.f, testsupport::CsvNumber(lonDist[i], "F"));
+        EXPECT_DOUBLE_EQ(k.l, testsupport::CsvNumber(lonDist[i], "SigmaL_1e-6deg") * 1e-6);
+        EXPECT_DOUBLE_EQ(k.r, testsupport::CsvNumber(lonDist[i], "SigmaR_1e-3km") * 1e-3);
+        lonTerms += k.l != 0;
+        distTerms += k.r != 0;
+    }
+    EXPECT_EQ(lonTerms, 59);
+    EXPECT_EQ(distTerms, 46);
+
+    const auto lat = testsupport::ReadCsv("engine/moon_lat_terms.csv");
+    ASSERT_EQ(lat.size(), astro::kMoonLatTerms.size());
+    for (size_t i = 0; i < lat.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& k = astro::kMoonLatTerms[i];
+        EXPECT_EQ(k.d, testsupport::CsvNumber(lat[i], "D"));
+        EXPECT_EQ(k.m, testsupport::CsvNumber(lat[i], "M"));
+        EXPECT_EQ(k.mp, testsupport::CsvNumber(lat[i], "Mprime"));
+        EXPECT_EQ(k.f, testsupport::CsvNumber(lat[i], "F"));
+        EXPECT_DOUBLE_EQ(k.b, testsupport::CsvNumber(lat[i], "SigmaB_1e-6deg") * 1e-6);
+        EXPECT_NE(k.b, 0);
+    }
+}
+
+TEST(MoonPosition, MeanArgumentsAndSumsOfTheWorkedExample) {
+    const astro::MoonArguments a = astro::MoonMeanArguments(kJd1992);
+    EXPECT_NEAR(a.t, -0.077221081451, 1e-12);
+    struct Case {
+        const char* name;
+        double got, want, tol;
+    };
+    const astro::MoonSums sums = astro::MoonPeriodicSums(a);
+    const Case kCases[] = {
+        {"L'", a.lp * RadToDeg, 134.290186, 1e-6}, {"D", a.d * RadToDeg, 113.842309, 1e-6},
+        {"M", a.m * RadToDeg, 97.643514, 1e-6},    {"M'", a.mp * RadToDeg, 5.150839, 1e-6},
+        {"F", a.f * RadToDeg, 219.889726, 1e-6},   {"E", a.e, 1.000194, 1e-6},
+        {"sum l (deg)", sums.l, -1.127526, 2e-6},  {"sum b (deg)", sums.b, -3.229127, 2e-6},
+        {"sum r (km)", sums.r, -16590.875, 2e-3},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.got, c.want, c.tol);
+    }
+}
+
+TEST(MoonPosition, PlaceOfTheWorkedExample) {
+    astro::EngineState s;
+    s.AstroResult[18] = s.AstroResult[19] = s.AstroResult[20] = 7;  // left by another routine
+    s.AstroJD = kJd1992;
+    astro::MoonPosition(s, s.AstroJD);
+    const auto& r = s.AstroResult;
+    const astro::MoonArguments a = astro::MoonMeanArguments(kJd1992);
+    const astro::MoonSums sums = astro::MoonPeriodicSums(a);
+
+    struct Case {
+        const char* name;
+        double got, want, tol;
+    };
+    const Case kCases[] = {
+        {"lambda before nutation", (a.lp + sums.l * DegToRad) * RadToDeg, 133.162660, 2e-6},
+        {"nutation in longitude", s.NutLon * RadToDeg, 0.0046, 0.0001},
+        {"true obliquity", s.TrueObliquity * RadToDeg, 23.4406, 0.0001},
+        {"apparent lambda", r[1] * RadToDeg, 133.1673, 0.0001},
+        {"beta", r[2] * RadToDeg, -3.229127, 2e-6},
+        {"distance (km)", r[3], 368409.7, 0.05},
+        {"parallax", r[4] * RadToDeg, 0.991990, 1e-6},
+        {"apparent diameter (deg)", r[7], 0.540589, 1e-6},
+        {"alpha", r[8] * RadToDeg, 134.6885, 0.0001},
+        {"delta", r[9] * RadToDeg, 13.7684, 0.0001},
+        {"semidiameter (arcsec)", r[11], 973.03, 0.005},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(c.got, c.want, c.tol);
+    }
+    EXPECT_EQ(r[18], 0);
+    EXPECT_EQ(r[19], 0);
+    EXPECT_EQ(r[20], 0);
+    // The transform of the Sun comes last: EquRA and EquDec hold the Sun's place.
+    EXPECT_EQ(s.EquRA, s.SunRA);
+    EXPECT_EQ(s.EquDec, s.SunDec);
+    EXPECT_NE(s.EquRA, r[8]);
+
+    // Nothing is carried from one call into the next.
+    const auto first = s.AstroResult;
+    astro::MoonPosition(s, s.AstroJD);
+    EXPECT_EQ(first, s.AstroResult);
+}
+
+// Near L' = 0 with a negative longitude sum the apparent longitude lies just
+// below a full turn, and one just above a full turn is reduced in slot 1.
+TEST(MoonPosition, LongitudeStaysInOneTurn) {
+    astro::EngineState s;
+    int below = 0, above = 0;
+    // Nine years, a turn of the lunar perigee, cross the equinox direction
+    // with either sign of the longitude sum; only places near it are computed.
+    for (double jd = kJd1992; jd < kJd1992 + 9 * 365.25; jd += 1.0 / 12) {
+        const astro::MoonArguments a = astro::MoonMeanArguments(jd);
+        if (a.lp > 0.15 && a.lp < astro::TwoPi - 0.15) continue;
+        astro::MoonPosition(s, jd);
+        const double raw = a.lp + astro::MoonPeriodicSums(a).l * DegToRad + s.NutLon;
+        ASSERT_GE(s.AstroResult[1], 0);
+        ASSERT_LT(s.AstroResult[1], astro::TwoPi);
+        if (raw < 0) {
+            ++below;
+            EXPECT_NEAR(s.AstroResult[1], raw + astro::TwoPi, 1e-12);
+        }
+        if (raw >= astro::TwoPi) {
+            ++above;
+            EXPECT_NEAR(s.AstroResult[1], raw - astro::TwoPi, 1e-12);
+        }
+    }
+    EXPECT_GT(below, 0);
+    EXPECT_GT(above, 0);
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The Moon's day: rise, transit and set against the independent reference
+// table, the solunar periods and their texts, the estimated transit of a day
+// without one, and the figures of the hour-bar time.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "astronomy/clock_text.h"
+#include "astronomy/moon.h"
+#include "astronomy/moon_day.h"
+#include "astronomy/toolkit.h"
+#include "support/csv.h"
+
+namespace {
+
+using astro::DegToRad;
+using astro::RadToDeg;
+
+// Julian Day of 0 h of a Gregorian date.
+double JulianDayOfDate(int y, int m, int d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097.0 + doe - 719468 + 2440587.5;
+}
+
+double JulianDayOfDate(const std::string& ymd) {
+    int y, m, d;
+    std::sscanf(ymd.c_str(), "%d-%d-%d", &y, &m, &d);
+    return JulianDayOfDate(y, m, d);
+}
+
+astro::LocationState Place(double latDeg, double lonWestDeg, int zoneHoursWest) {
+    astro::LocationState loc;
+    loc.CurLat = latDeg;
+    loc.CurLong = lonWestDeg;
+    loc.ZoneHours = static_cast<int16_t>(zoneHoursWest);
+    loc.ZoneDays = zoneHoursWest / 24.0;
+    loc.SouthernHemisphere = latDeg < 0 ? -1 : 0;
+    return loc;
+}
+
+const astro::LocationState kNewYork = Place(40.7128, 74.006, 5);
+const astro::LocationState kSydney = Place(-33.87, -151.21, -10);
+
+astro::Selection NoonBar(const astro::LocationState& loc) {
+    astro::Selection sel;
+    sel.HourBarUT = 720.0 / 1440 + loc.ZoneDays;
+    return sel;
+}
+
+TEST(JulianDayOfDate, KnownDays) {
+    EXPECT_EQ(JulianDayOfDate(2000, 1, 1), 2451544.5);
+    EXPECT_EQ(JulianDayOfDate(1992, 4, 12), 2448724.5);
+    EXPECT_EQ(JulianDayOfDate(1900, 1, 1), 2415020.5);
+}
+
+// Whether the Moon's declination comes within 2 degrees of the latitude's
+// circumpolar limit 90 - |latitude| between 0 h UT of the date, whose place
+// decides the rise and set computation, and the end of the local day: the
+// Moon then grazes the horizon and starts or stops rising and setting.
+bool MoonGrazesTheHorizon(const astro::LocationState& loc, double jd) {
+    astro::EngineState s;
+    const double limitDeg = 90 - std::fabs(loc.CurLat);
+    for (double t = jd; t <= jd + loc.ZoneDays + 1 + 1e-9; t += 1.0 / 24) {
+        astro::MoonPosition(s, t);
+        if (std::fabs(std::fabs(s.AstroResult[9] * RadToDeg) - limitDeg) < 2) return true;
+    }
+    return false;
+}
+
+// Moonrise, transit and moonset of every reference day within 2 minutes (5
+// at Fairbanks, where the Moon meets the horizon at a shallow angle), the
+// same days without an event except within 2 minutes of midnight, and the
+// illuminated percentage and waxing at local noon.
+//
+// Two kinds of day are counted apart. On a day when the Moon grazes the
+// horizon (above) the rise and set computation decides whether the Moon rises
+// and sets from its declination at 0 h UT, and refines the events from there,
+// so it may miss an event or find a spurious one; the test reports how many
+// events of such days differ. Within a day of new and full Moon (reference
+// fraction below 0.01 or above 0.99) the waxing flag, which follows the bright
+// limb, changes at the conjunction or opposition in right ascension rather
+// than in longitude, so it may differ from the reference's.
+TEST(MoonDayFigures, MatchesTheReferenceDays) {
+    const auto rows = testsupport::ReadCsv("reference/daily.csv");
+    ASSERT_GT(rows.size(), 1000u);
+    constexpr double kMidnightMargin = 2.0 / 60;
+    struct Tally {
+        double minutes[3] = {0, 0, 0};
+        double illumPoints = 0;
+        int days = 0;
+        int grazingDays = 0, grazingMisses = 0;
+        int syzygyDays = 0, syzygyWaxingMisses = 0;
+    };
+    std::map<std::string, Tally> tally;
+    const char* kColumns[3] = {"moonrise_h", "moon_transit_h", "moonset_h"};
+    const char* kNames[3] = {"rise", "transit", "set"};
+
+    for (const auto& row : rows) {
+        const std::string place = row.at("location");
+        const std::string date = row.at("date");
+        SCOPED_TRACE(place + " " + date);
+        const astro::LocationState loc = Place(
+            testsupport::CsvNumber(row, "lat_deg"), testsupport::CsvNumber(row, "lon_west_deg"),
+            static_cast<int>(testsupport::CsvNumber(row, "zone_hours_west")));
+        const double jd = JulianDayOfDate(date);
+        const double tolMinutes = place == "fairbanks" ? 5 : 2;
+        astro::EngineState s;
+        astro::MoonDayFigures(s, loc, NoonBar(loc), jd);
+        Tally& t = tally[place];
+        ++t.days;
+
+        const astro::MoonEventsRecord& ev = s.MoonEvents;
+        const double ours[3] = {ev.Rise, ev.Transit, ev.Set};
+        const int16_t flags[3] = {ev.RiseFlag, ev.TransitFlag, ev.SetFlag};
+        const bool grazing = MoonGrazesTheHorizon(loc, jd);
+        t.grazingDays += grazing;
+        for (int e = 0; e < 3; ++e) {
+            SCOPED_TRACE(kNames[e]);
+            const double want = testsupport::CsvNumber(row, kColumns[e]);
+            const bool wantOnDay = !std::isnan(want);
+            const bool oursOnDay = flags[e] == 0;
+            double minutes = 0;
+            if (wantOnDay && oursOnDay) {
+                minutes = std::fabs(ours[e] - want);
+                minutes = std::min(minutes, 24 - minutes) * 60;
+            }
+            // An event within 2 minutes of midnight may fall on either side.
+            const double onlyOne = wantOnDay ? want : ours[e];
+            const bool sameDay =
+                wantOnDay == oursOnDay || std::min(onlyOne, 24 - onlyOne) < kMidnightMargin;
+            // The transit does not depend on the horizon.
+            if (grazing && e != 1) {
+                t.grazingMisses += !sameDay || minutes > tolMinutes;
+                continue;
+            }
+            t.minutes[e] = std::max(t.minutes[e], minutes);
+            EXPECT_LE(minutes, tolMinutes) << "ours " << ours[e] << " h, reference " << want;
+            EXPECT_TRUE(sameDay) << "ours " << ours[e] << " h with flag " << flags[e]
+                                 << ", reference " << want;
+        }
+
+        const double wantFraction = testsupport::CsvNumber(row, "moon_illum_noon");
+        const double points = std::fabs(s.MoonIllumPercent - 100 * wantFraction);
+        t.illumPoints = std::max(t.illumPoints, points);
+        EXPECT_LE(points, 1.0) << "ours " << s.MoonIllumPercent << ", reference " << wantFraction;
+        const int wantWaxing = static_cast<int>(testsupport::CsvNumber(row, "moon_waxing_noon"));
+        if (wantFraction < 0.01 || wantFraction > 0.99) {
+            ++t.syzygyDays;
+            t.syzygyWaxingMisses += s.MoonWaxing != wantWaxing;
+        } else {
+            EXPECT_EQ(s.MoonWaxing, wantWaxing);
+        }
+    }
+
+    for (const auto& [place, t] : tally) {
+        char line[300];
+        std::snprintf(line, sizeof line,
+                      "%d days: rise %.2f min, transit %.2f min, set %.2f min, illumination "
+                      "%.2f points; %d grazing days with %d differing events; waxing differs on "
+                      "%d of %d days next to new and full Moon",
+                      t.days, t.minutes[0], t.minutes[1], t.minutes[2], t.illumPoints,
+                      t.grazingDays, t.grazingMisses, t.syzygyWaxingMisses, t.syzygyDays);
+        std::printf("largest differences, %s: %s\n", place.c_str(), line);
+        ::testing::Test::RecordProperty("largest_" + place, line);
+    }
+}
+
+TEST(SolunarPeriods, CentresAndTexts) {
+    struct Case {
+        const char* name;
+        double t;
+        bool estimated;
+        double major2, minor1, minor2;
+        const char *major1Text, *major2Text, *minor1Text, *minor2Text;
+    };
+    const Case kCases[] = {
+        {"half a lunar day", 12.4166, false, 0.8332, 6.2083, 18.6249, "12:24 PM", "12:49 AM",
+         "06:12 AM", "06:37 PM"},
+        {"second minor after midnight", 5.5, false, 17.9166, 11.7083, -1, "05:30 AM", "05:54 PM",
+         "11:42 AM", "*******"},
+        {"a quarter lunar day", 6.2083, false, 18.6249, 0, 12.4166, "06:12 AM", "06:37 PM",
+         "12:00 AM", "12:24 PM"},
+        {"evening transit", 20, false, 7.5834, 1.3751, 13.7917, "08:00 PM", "07:35 AM", "01:22 AM",
+         "01:47 PM"},
+        {"estimate past midnight", 24.05, true, 11.6334, 5.4251, 17.8417, "*12:03 AM*", "11:38 AM",
+         "05:25 AM", "05:50 PM"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        astro::EngineState s;
+        astro::SolunarPeriods(s, kNewYork, c.t, c.estimated);
+        EXPECT_EQ(s.Major1Hours, c.t);
+        EXPECT_NEAR(s.Major2Hours, c.major2, 1e-9);
+        EXPECT_NEAR(s.Minor1Hours, c.minor1, 1e-9);
+        EXPECT_NEAR(s.Minor2Hours, c.minor2, 1e-9);
+        EXPECT_EQ(s.Major1Text, c.major1Text);
+        EXPECT_EQ(s.Major2Text, c.major2Text);
+        EXPECT_EQ(s.Minor1Text, c.minor1Text);
+        EXPECT_EQ(s.Minor2Text, c.minor2Text);
+    }
+}
+
+// A day without a transit takes its estimate from the transit just before the
+// day, also when the day's own computation settled on the next day's transit.
+TEST(SolunarPeriods, EstimatedTransitStartsFromThePreviousDay) {
+    EXPECT_NEAR(astro::EstimatedTransit(23.6, 23.6, 0.5), 24.05, 1e-12);
+    EXPECT_NEAR(astro::EstimatedTransit(0.5, 23.6, 0.5), 24.05, 1e-12);
+}
+
+TEST(MoonDayFigures, IllumPercentRoundsHalvesToEven) {
+    struct Case {
+        double k;
+        int16_t want;
+    };
+    const Case kCases[] = {{0.025, 2}, {0.035, 4}, {0.005, 0}, {0.995, 100}, {0, 0}, {1, 100}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.k);
+        EXPECT_EQ(astro::IllumPercent(c.k), c.want);
+    }
+    EXPECT_EQ(100 * 0.025, 2.5);  // the case above is an exact half
+    EXPECT_EQ(astro::WaxingFlag(astro::Pi), 0);
+    EXPECT_EQ(astro::WaxingFlag(std::nextafter(astro::Pi, 4.0)), 1);
+    EXPECT_EQ(astro::WaxingFlag(1.5), 0);
+}
+
+// Days of 2025 without a Moon transit: at New York the day's computation
+// settles on the previous day's transit, at Sydney on the next day's.
+TEST(MoonDayFigures, DayWithoutTransitEstimatesOneAtMidnight) {
+    struct Case {
+        const char* name;
+        astro::LocationState loc;
+        double jd;
+        bool settlesOnNextDay;
+    };
+    const Case kCases[] = {
+        {"New York 2025-02-12", kNewYork, JulianDayOfDate(2025, 2, 12), false},
+        {"Sydney 2025-01-14", kSydney, JulianDayOfDate(2025, 1, 14), true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        astro::EngineState s;
+        astro::MoonRiseTransitSet(s, c.loc, c.jd);
+        const astro::MoonEventsRecord day = s.MoonEvents;
+        ASSERT_EQ(day.TransitFlag, 2);
+        ASSERT_EQ(day.Transit < 12, c.settlesOnNextDay);
+        astro::MoonRiseTransitSet(s, c.loc, c.jd + 1);
+        const double nextTransit = s.MoonEvents.Transit;
+        ASSERT_EQ(s.MoonEvents.TransitFlag, 0);
+
+        s = astro::EngineState{};
+        astro::MoonDayFigures(s, c.loc, NoonBar(c.loc), c.jd);
+        // Within the hour before the next day's transit, counted from this day.
+        EXPECT_GT(s.Major1Hours, 23.5);
+        EXPECT_LT(s.Major1Hours, 24 + nextTransit);
+        EXPECT_GT(s.Major1Hours, 24 + nextTransit - 1);
+        const std::string clock = astro::TimeText(c.loc, astro::kTimeOfDay, s.Major1Hours);
+        EXPECT_EQ(s.Major1Text, std::string("*").append(clock).append("*"));
+
+        // The day's own record is back in every field.
+        const astro::MoonEventsRecord& ev = s.MoonEvents;
+        EXPECT_EQ(ev.Rise, day.Rise);
+        EXPECT_EQ(ev.Transit, day.Transit);
+        EXPECT_EQ(ev.Set, day.Set);
+        EXPECT_EQ(ev.RiseAzimuth, day.RiseAzimuth);
+        EXPECT_EQ(ev.TransitAltitude, day.TransitAltitude);
+        EXPECT_EQ(ev.SetAzimuth, day.SetAzimuth);
+        EXPECT_EQ(ev.RiseFlag, day.RiseFlag);
+        EXPECT_EQ(ev.TransitFlag, day.TransitFlag);
+        EXPECT_EQ(ev.SetFlag, day.SetFlag);
+        EXPECT_EQ(ev.NoRiseSet, day.NoRiseSet);
+        EXPECT_EQ(s.MoonTransitAlt, 1);
+        EXPECT_EQ(s.MoonRiseAz, day.RiseAzimuth);
+        EXPECT_EQ(s.MoonSetAz, day.SetAzimuth);
+    }
+}
+
+// Under daylight time the hour bar's clock time is universal time less the
+// zone and the daylight hour. At the bar's time of moonrise the Moon stands at
+// the rise altitude and at the reference's azimuth of the rise; at the time of
+// transit it stands due south on the meridian with a parallactic angle of 0.
+TEST(MoonDayFigures, HourBarFiguresBelongToOneInstantUnderDaylightTime) {
+    astro::LocationState loc = kNewYork;
+    loc.DstChoice = 0;
+    loc.DstDays = -1.0 / 24;
+    const double jd = JulianDayOfDate(2025, 7, 15);
+    constexpr double kReferenceRiseAzimuthDeg = 89.49;  // daily.csv, new_york 2025-07-15
+    astro::EngineState s;
+    astro::Selection sel = NoonBar(loc);
+    astro::MoonDayFigures(s, loc, sel, jd);
+    const astro::MoonEventsRecord ev = s.MoonEvents;
+    ASSERT_EQ(ev.RiseFlag, 0);
+    ASSERT_EQ(ev.TransitFlag, 0);
+
+    sel.HourBarUT = ev.Rise / 24 + loc.ZoneDays;
+    astro::MoonDayFigures(s, loc, sel, jd);
+    astro::EngineState place;
+    astro::MoonPosition(place, jd + sel.HourBarUT + loc.DstDays);
+    const double h0 = 0.7275 * place.AstroResult[4] - 0.0099483767363676683;
+    EXPECT_NEAR(s.AzAlt[2][2], h0, 0.05 * DegToRad);
+    EXPECT_NEAR(s.AzAlt[2][1] * RadToDeg, kReferenceRiseAzimuthDeg, 0.1);
+
+    sel.HourBarUT = ev.Transit / 24 + loc.ZoneDays;
+    astro::MoonDayFigures(s, loc, sel, jd);
+    EXPECT_NEAR(s.AzAlt[2][1], astro::Pi, 0.1 * DegToRad);
+    EXPECT_NEAR(s.MoonParAngle, 0, 0.1 * DegToRad);
+
+    // The illumination of the reference's noon (standard time) at 1 PM
+    // daylight time.
+    sel.HourBarUT = 780.0 / 1440 + loc.ZoneDays;
+    astro::MoonDayFigures(s, loc, sel, jd);
+    const int16_t daylight = s.MoonIllumPercent;
+    astro::MoonDayFigures(s, kNewYork, NoonBar(kNewYork), jd);
+    EXPECT_EQ(daylight, s.MoonIllumPercent);
+}
+
+}  // namespace
