@@ -59,4 +59,11 @@ EarthHeliocentric EarthPosition(double tau);
 // EquRA, EquDec. AstroResult 6..20, SunRA and SunDec are left alone.
 void SunApparentPosition(EngineState& s, double jde);
 
+// The Sun's apparent right ascension ra and declination dec (radians) at
+// jde - 1, jde and jde + 1, as three calls of SunApparentPosition give them
+// (up to rounding: the three instants share the trigonometry of the periodic
+// terms). Leaves the engine state as the call for jde + 1 leaves it.
+void SunApparentPositionsOfDays(EngineState& s, double jde, std::array<double, 3>& ra,
+                                std::array<double, 3>& dec);
+
 }  // namespace astro

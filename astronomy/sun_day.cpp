@@ -1,5 +1,7 @@
 #include "astronomy/sun_day.h"
 
+#include <array>
+
 #include "astronomy/clock_text.h"
 #include "astronomy/rise_set.h"
 #include "astronomy/sun.h"
@@ -10,8 +12,8 @@ namespace astro {
 
 namespace {
 
-// Altitude of the Sun's centre at sunrise and sunset (-0.833333 degrees),
-// then at the beginning and end of civil, nautical and astronomical twilight.
+// Altitude of the Sun's centre at sunrise and sunset, -0.833333 degrees; the
+// twilight rows k = 1, 2, 3 (civil, nautical, astronomical) use -6k degrees.
 constexpr double kSunriseAltitude = -0.014544404615521891;  // radians
 
 }  // namespace
@@ -19,14 +21,10 @@ constexpr double kSunriseAltitude = -0.014544404615521891;  // radians
 void SunRiseSetTwilight(EngineState& s, const LocationState& loc, double jd) {
     const double d = MidnightJD(s, jd);
 
-    // Apparent places at 0 h TD of the day before, the day and the day after.
-    double alpha[3], delta[3];
-    for (int i = 0; i < 3; ++i) {
-        s.AstroJD = d + i - 1;
-        SunApparentPosition(s, s.AstroJD);
-        alpha[i] = s.AstroResult[4];
-        delta[i] = s.AstroResult[5];
-    }
+    // Apparent places at 0 h TD of the day before, the day and the day after,
+    // computed together (one nutation for each instant).
+    std::array<double, 3> alpha, delta;
+    SunApparentPositionsOfDays(s, d, alpha, delta);
 
     const double toLocalHours = 24 * (loc.ZoneDays + loc.DstDays);
     for (int k = 0; k < 4; ++k) {

@@ -2,6 +2,7 @@
 // file and the published rows, and the published check values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -158,6 +159,41 @@ TEST(SunApparentPosition, LongitudeStaysInOneTurnAcrossTheEquinox) {
     }
     EXPECT_GT(justBelowTwoPi, 0);
     EXPECT_GT(justAboveZero, 0);
+}
+
+// The places of three consecutive days computed together equal three single
+// calls up to rounding (the sum of the longitude series, about 3000 radians
+// away from J2000, carries 5e-13 rad of it), and leave the state as the
+// call for the day after does.
+TEST(SunApparentPosition, ThreeDaysTogetherEqualThreeCalls) {
+    for (double jde : {2415020.5, 2448908.5, 2451545.0, 2460847.5, 2634166.5}) {
+        SCOPED_TRACE(jde);
+        astro::EngineState together, single;
+        std::array<double, 3> ra, dec;
+        astro::SunApparentPositionsOfDays(together, jde, ra, dec);
+        for (int i = 0; i < 3; ++i) {
+            astro::SunApparentPosition(single, jde + i - 1);
+            EXPECT_NEAR(ra[i], single.AstroResult[4], 1e-12);
+            EXPECT_NEAR(dec[i], single.AstroResult[5], 1e-12);
+        }
+        for (int slot = 1; slot <= 5; ++slot) {
+            EXPECT_NEAR(together.AstroResult[slot], single.AstroResult[slot], 1e-12);
+        }
+        EXPECT_EQ(together.NutLon, single.NutLon);
+        EXPECT_EQ(together.NutObl, single.NutObl);
+        EXPECT_EQ(together.TrueObliquity, single.TrueObliquity);
+    }
+}
+
+// The nutation forms each term's sine and cosine from the multiples -3..3 of
+// the five fundamental arguments; every multiplier of the series lies there.
+TEST(NutationTerms, MultipliersWithinThreeTurns) {
+    for (const astro::NutationTerm& k : astro::kNutationTerms) {
+        for (int m : {k.d, k.m, k.mp, k.f, k.om}) {
+            EXPECT_LE(m, 3);
+            EXPECT_GE(m, -3);
+        }
+    }
 }
 
 // The argument, the other result slots and the Moon's Sun are left alone.

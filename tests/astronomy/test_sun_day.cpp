@@ -9,7 +9,6 @@
 #include <string>
 
 #include "astronomy/engine_state.h"
-#include "astronomy/sun.h"
 #include "astronomy/sun_day.h"
 #include "astronomy/toolkit.h"
 #include "support/csv.h"
