@@ -37,7 +37,11 @@ struct Selection {
     int16_t CalMonth = 1;    // shown month, 1..12
     int16_t SelCell = 0;     // selected day cell, 0..36
     double SelJD = 0;        // local 0 h of the selected date
-    double HourBarUT = 0;    // hour-bar minutes / 1440 + ZoneDays (days)
+    // The hour bar's time as a day fraction shifted to universal time without
+    // the daylight hour: minutes / 1440 + ZoneDays (minutes / 1440 - ZoneHours
+    // / 24 under DstChoice 2). The universal time of the hour bar on the local
+    // date whose 0 h is jd is jd + HourBarUT + DstDays.
+    double HourBarUT = 0;
 };
 
 // Sun's events of one local day: rows 0 sunrise/sunset, 1 civil, 2 nautical,

@@ -57,7 +57,13 @@ MoonArguments MoonMeanArguments(double jd) {
     return a;
 }
 
-MoonSums MoonPeriodicSums(const MoonArguments& a) {
+namespace {
+
+// The sums of MoonPeriodicSums; withDistance false leaves the distance sum 0.
+// Every row's argument is a whole combination of D, M, M' and F, so its sine
+// and cosine come from theirs by the addition theorems: the values of sin and
+// cos of the summed argument up to rounding, for a few calls instead of 165.
+MoonSums PeriodicSums(const MoonArguments& a, bool withDistance) {
     const double a1 = AdditiveArgument(119.75, 131.849, a.t);
     const double a2 = AdditiveArgument(53.09, 479264.29, a.t);
     const double e2 = a.e * a.e;
@@ -65,73 +71,103 @@ MoonSums MoonPeriodicSums(const MoonArguments& a) {
     // Earth's orbit: E for one multiple of M, E^2 for two.
     const double factor[5] = {e2, a.e, 1, a.e, e2};
 
+    const auto d = UnitMultiples<4>(a.d);
+    const auto m = UnitMultiples<2>(a.m);
+    const auto mp = UnitMultiples<4>(a.mp);
+    const auto f = UnitMultiples<3>(a.f);
+    const auto termUnit = [&](int kd, int km, int kmp, int kf) {
+        Unit u = d[kd + 4];
+        if (km != 0) u = u * m[km + 2];
+        if (kmp != 0) u = u * mp[kmp + 4];
+        if (kf != 0) u = u * f[kf + 3];
+        return u;
+    };
+
     MoonSums r{0, 0, 0};
     for (const MoonLonDistTerm& k : kMoonLonDistTerms) {
-        const double arg = k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f;
+        const Unit u = termUnit(k.d, k.m, k.mp, k.f);
         const double w = factor[k.m + 2];
-        // A zero coefficient adds nothing; its sine or cosine is not needed.
-        if (k.l != 0) r.l += k.l * w * std::sin(arg);
-        if (k.r != 0) r.r += k.r * w * std::cos(arg);
+        // A zero coefficient adds nothing.
+        if (k.l != 0) r.l += k.l * w * u.sin;
+        if (withDistance && k.r != 0) r.r += k.r * w * u.cos;
     }
+    Unit lp;
+    SinCos(a.lp, lp.sin, lp.cos);
     const double sinA1 = std::sin(a1);
     r.l += 0.003958 * sinA1;
-    r.l += 0.001962 * std::sin(a.lp - a.f);
+    r.l += 0.001962 * (lp * f[3 - 1]).sin;  // L' - F
     r.l += 0.000318 * std::sin(a2);
 
     for (const MoonLatTerm& k : kMoonLatTerms) {
         if (k.b == 0) continue;
-        const double arg = k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f;
-        r.b += k.b * factor[k.m + 2] * std::sin(arg);
+        r.b += k.b * factor[k.m + 2] * termUnit(k.d, k.m, k.mp, k.f).sin;
     }
     const double a3 = AdditiveArgument(313.45, 481266.484, a.t);
-    r.b += -0.002235 * std::sin(a.lp);
+    r.b += -0.002235 * lp.sin;
     r.b += 0.000382 * std::sin(a3);
-    r.b += 0.00035 * sinA1 * std::cos(a.f);
-    r.b += 0.000127 * std::sin(a.lp - a.mp);
-    r.b += -0.000115 * std::sin(a.lp + a.mp);
+    r.b += 0.00035 * sinA1 * f[3 + 1].cos;
+    r.b += 0.000127 * (lp * mp[4 - 1]).sin;   // L' - M'
+    r.b += -0.000115 * (lp * mp[4 + 1]).sin;  // L' + M'
     return r;
 }
 
-void MoonPosition(EngineState& s, double jd) {
-    const MoonArguments a = MoonMeanArguments(jd);
-    const MoonSums sums = MoonPeriodicSums(a);
+}  // namespace
+
+MoonSums MoonPeriodicSums(const MoonArguments& a) {
+    return PeriodicSums(a, true);
+}
+
+double MoonParallax(double distanceKm) {
+    return ArcSin(kEarthRadiusKm / distanceKm);
+}
+
+MoonPlace MoonApparentPlace(EngineState& s, double jd, bool withDistance) {
+    MoonPlace p{};
+    p.args = MoonMeanArguments(jd);
+    const MoonSums sums = PeriodicSums(p.args, withDistance);
 
     Nutation(s, jd);
-    const double epsilon = MeanObliquity(jd) + s.NutObl;
-    s.TrueObliquity = epsilon;
+    p.epsilon = MeanObliquity(jd) + s.NutObl;
+    s.TrueObliquity = p.epsilon;
 
     // The apparent longitude; the later steps use it unreduced above 2 Pi.
-    double lambda = a.lp + sums.l * DegToRad + s.NutLon;
-    if (lambda < 0) lambda += TwoPi;
-    const double beta = sums.b * DegToRad;
-    const double distance = 385000.56 + sums.r;
-    const double semidiameter = 358473400 / distance;
+    p.lambda = p.args.lp + sums.l * DegToRad + s.NutLon;
+    if (p.lambda < 0) p.lambda += TwoPi;
+    p.beta = sums.b * DegToRad;
+    p.distanceKm = withDistance ? 385000.56 + sums.r : 0;
 
-    EclipticToEquatorial(s, lambda, beta, epsilon);
-    const double alpha = s.EquRA;
-    const double delta = s.EquDec;
+    EclipticToEquatorial(s, p.lambda, p.beta, p.epsilon);
+    p.alpha = s.EquRA;
+    p.delta = s.EquDec;
+    return p;
+}
+
+void MoonPosition(EngineState& s, double jd) {
+    const MoonPlace p = MoonApparentPlace(s, jd, true);
+    const MoonArguments& a = p.args;
+    const double semidiameter = 358473400 / p.distanceKm;
 
     double rho, sigma, tau;
     MoonLibrationTerms(a.t, a.omega, a.d, a.m, a.mp, a.f, a.e, rho, sigma, tau);
-    const double parallax = ArcSin(kEarthRadiusKm / distance);
-    const double diameter = 0.5181 / (distance / kMeanDistanceKm);
+    const double parallax = MoonParallax(p.distanceKm);
+    const double diameter = 0.5181 / (p.distanceKm / kMeanDistanceKm);
 
-    MoonSunPlace(s, jd, epsilon);
-    const MoonLibrations lib = MoonLibrationsAndAxis(lambda, beta, alpha, a.omega, a.f, s.NutLon,
-                                                     epsilon, rho, sigma, tau);
-    const MoonPhase phase = MoonPhaseAngle(lambda, beta, distance, s.SunLon, s.SunDist);
-    const double chi = Modulo(BrightLimbAngle(s.SunRA, s.SunDec, alpha, delta), TwoPi);
+    MoonSunPlace(s, jd, p.epsilon);
+    const MoonLibrations lib = MoonLibrationsAndAxis(p.lambda, p.beta, p.alpha, a.omega, a.f,
+                                                     s.NutLon, p.epsilon, rho, sigma, tau);
+    const MoonPhase phase = MoonPhaseAngle(p.lambda, p.beta, p.distanceKm, s.SunLon, s.SunDist);
+    const double chi = Modulo(BrightLimbAngle(s.SunRA, s.SunDec, p.alpha, p.delta), TwoPi);
 
     auto& r = s.AstroResult;
-    r[1] = Modulo(lambda, TwoPi);
-    r[2] = beta;
-    r[3] = distance;
+    r[1] = Modulo(p.lambda, TwoPi);
+    r[2] = p.beta;
+    r[3] = p.distanceKm;
     r[4] = parallax;
     r[5] = phase.k;
     r[6] = chi;
     r[7] = diameter;
-    r[8] = alpha;
-    r[9] = delta;
+    r[8] = p.alpha;
+    r[9] = p.delta;
     r[10] = lib.axisAngle;
     r[11] = semidiameter;
     r[12] = lib.l;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "astronomy/engine_state.h"
+#include "astronomy/toolkit.h"
 
 namespace astro {
 
@@ -46,8 +47,43 @@ struct MoonSums {
     double l, b, r;
 };
 
+// The cosine and sine of k x for k = -N..N, at index k + N: one sincos call,
+// the other multiples by the addition theorems (the values of cos and sin of
+// k x up to rounding).
+template <int N>
+std::array<Unit, 2 * N + 1> UnitMultiples(double x) {
+    std::array<Unit, 2 * N + 1> u;
+    u[N] = {1, 0};
+    SinCos(x, u[N + 1].sin, u[N + 1].cos);
+    for (int k = 2; k <= N; ++k)
+        u[N + k] = u[N + k - 1] * u[N + 1];
+    for (int k = 1; k <= N; ++k)
+        u[N - k] = {u[N + k].cos, -u[N + k].sin};
+    return u;
+}
+
 MoonArguments MoonMeanArguments(double jd);
 MoonSums MoonPeriodicSums(const MoonArguments& a);
+
+// The Moon's apparent place of one instant, the first steps of MoonPosition.
+struct MoonPlace {
+    MoonArguments args;
+    double lambda;      // apparent longitude, radians, not reduced above 2 Pi
+    double beta;        // latitude, radians
+    double distanceKm;  // 0 when not asked for
+    double alpha;       // apparent right ascension, radians
+    double delta;       // apparent declination, radians
+    double epsilon;     // true obliquity, radians
+};
+
+// The place at jd as MoonPosition computes it; sets NutLon, NutObl,
+// TrueObliquity, EquRA and EquDec as far as MoonPosition's own steps do.
+// withDistance false skips the distance series, for a caller that needs only
+// the direction.
+MoonPlace MoonApparentPlace(EngineState& s, double jd, bool withDistance);
+
+// Equatorial horizontal parallax, radians, of the Moon at distanceKm.
+double MoonParallax(double distanceKm);
 
 // The Moon's place at jd, taken as given (no Delta T is added), into
 // s.AstroResult 1..20: 1 apparent longitude, 2 latitude (radians), 3 distance

@@ -19,19 +19,28 @@ constexpr double kMoonRiseRefraction = 0.0099483767363676683;
 
 constexpr const char* kNoMinor = "*******";
 
-}  // namespace
-
-void MoonRiseTransitSet(EngineState& s, const LocationState& loc, double jd) {
+// MoonRiseTransitSet. Of the three places only the right ascensions and
+// declinations and the day's parallax are read, so the first two need no more
+// than MoonApparentPlace: everything else MoonPosition writes is written
+// again by the third. fullLastPlace false makes the third one lean as well,
+// for a caller that runs a full MoonPosition before anyone reads the rest.
+void MoonRiseTransitSetOf(EngineState& s, const LocationState& loc, double jd, bool fullLastPlace) {
     const double d = MidnightJD(s, jd);
     // Apparent places at 0 h of the day before, the day and the day after,
     // the Julian Days taken as dynamical time.
     double alpha[3], delta[3], parallax = 0;
     for (int i = 0; i < 3; ++i) {
         s.AstroJD = d + i - 1;
-        MoonPosition(s, s.AstroJD);
-        alpha[i] = s.AstroResult[8];
-        delta[i] = s.AstroResult[9];
-        if (i == 1) parallax = s.AstroResult[4];
+        if (i == 2 && fullLastPlace) {
+            MoonPosition(s, s.AstroJD);
+            alpha[i] = s.AstroResult[8];
+            delta[i] = s.AstroResult[9];
+        } else {
+            const MoonPlace p = MoonApparentPlace(s, s.AstroJD, i == 1);
+            alpha[i] = p.alpha;
+            delta[i] = p.delta;
+            if (i == 1) parallax = MoonParallax(p.distanceKm);
+        }
     }
 
     s.AstroJD = d;
@@ -60,6 +69,12 @@ void MoonRiseTransitSet(EngineState& s, const LocationState& loc, double jd) {
     ev.TransitFlag = static_cast<int16_t>(s.AstroResult[10]);
     ev.SetFlag = static_cast<int16_t>(s.AstroResult[12]);
     ev.NoRiseSet = s.RiseSetFlag;
+}
+
+}  // namespace
+
+void MoonRiseTransitSet(EngineState& s, const LocationState& loc, double jd) {
+    MoonRiseTransitSetOf(s, loc, jd, true);
 }
 
 double EstimatedTransit(double dayTransit, double tMinus, double tPlus) {
@@ -110,7 +125,9 @@ int16_t WaxingFlag(double chi) {
 }
 
 void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& sel, double jd) {
-    MoonRiseTransitSet(s, loc, jd);
+    // The MoonPosition at the hour-bar time below writes everything a full
+    // last place would.
+    MoonRiseTransitSetOf(s, loc, jd, false);
     s.MoonTransitAlt = s.MoonEvents.TransitAltitude;
     s.MoonSetAz = s.MoonEvents.SetAzimuth;
     s.MoonRiseAz = s.MoonEvents.RiseAzimuth;
@@ -121,9 +138,9 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& s
     double t = s.MoonEvents.Transit;
     if (!onDay) {
         const MoonEventsRecord day = s.MoonEvents;
-        MoonRiseTransitSet(s, loc, jd - 1);
+        MoonRiseTransitSetOf(s, loc, jd - 1, false);
         const double tMinus = s.MoonEvents.Transit;
-        MoonRiseTransitSet(s, loc, jd + 1);
+        MoonRiseTransitSetOf(s, loc, jd + 1, false);
         const double tPlus = s.MoonEvents.Transit;
         t = EstimatedTransit(day.Transit, tMinus, tPlus);
         s.MoonEvents = day;
@@ -144,6 +161,9 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& s
     s.AstroInput[2] = s.AstroResult[9];
     s.AstroInput[3] = loc.CurLat;
     s.AstroInput[4] = loc.CurLong;
+    // No window sets DstChoice to anything but 0 or 1; a stored 2 takes the
+    // hour-bar day fraction less a quarter of an hour, any other value keeps
+    // the universal time above.
     if (loc.DstChoice == 0 || loc.DstChoice == 1) {
         s.AstroJD = jd + sel.HourBarUT - loc.ZoneDays + loc.DstDays;
     } else if (loc.DstChoice == 2) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astronomy/moon.h"
 #include "astronomy/toolkit.h"
 #include "astronomy/transforms.h"
 
@@ -67,40 +68,47 @@ void MoonLibrationTerms(double t, double omega, double d, double m, double mp, d
     const double k1 = (119.75 + 131.849 * t) * DegToRad;
     const double k2 = (72.56 + 20.186 * t) * DegToRad;
 
-    // Arguments shared by the three series, each sine and cosine formed once.
-    const double sinMp = std::sin(mp), cosMp = std::cos(mp);
-    const double sinF = std::sin(f), cosF = std::cos(f);
-    const double mpM2f = mp - 2 * f;
-    const double sinMpM2f = std::sin(mpM2f), cosMpM2f = std::cos(mpM2f);
-    const double sin2f = std::sin(2 * f), cos2f = std::cos(2 * f);
-    const double f2M2d = 2 * f - 2 * d;
-    const double sin2fM2d = std::sin(f2M2d), cos2fM2d = std::cos(f2M2d);
-    const double mpM2d = mp - 2 * d;
-    const double sinMpM2d = std::sin(mpM2d), cosMpM2d = std::cos(mpM2d);
-    const double sinMpPf = std::sin(mp + f), cosMpPf = std::cos(mp + f);
-    const double sinMpP2f = std::sin(mp + 2 * f), cosMpP2f = std::cos(mp + 2 * f);
-    const double sinMpMf = std::sin(mp - f), cosMpMf = std::cos(mp - f);
-    const double mpP2fM2d = mp + 2 * f - 2 * d;
-    const double sinMpP2fM2d = std::sin(mpP2fM2d), cosMpP2fM2d = std::cos(mpP2fM2d);
-    const double sin2mp = std::sin(2 * mp);
-    const double mp2M2f = 2 * mp - 2 * f;
-    const double sin2mpM2f = std::sin(mp2M2f), cos2mpM2f = std::cos(mp2M2f);
+    // Every argument but K1, K2 and Omega is a whole combination of M', F, D
+    // and M; its sine and cosine come from theirs by the addition theorems.
+    const auto mpK = UnitMultiples<2>(mp);
+    const auto fK = UnitMultiples<3>(f);
+    const auto dK = UnitMultiples<2>(d);
+    const auto mK = UnitMultiples<2>(m);
+    const Unit uMp = mpK[3], u2Mp = mpK[4];
+    const Unit uF = fK[4], u2F = fK[5];
+    const Unit uM2D = dK[0];  // -2D
+    const Unit uMpM2F = uMp * fK[1];
+    const Unit u2FM2D = u2F * uM2D;
+    const Unit uMpM2D = uMp * uM2D;
+    const Unit uMpPF = uMp * uF;
+    const Unit uMpP2F = uMp * u2F;
+    const Unit uMpMF = uMp * fK[2];
+    const Unit uMpP2FM2D = uMpP2F * uM2D;
+    const Unit u2MpM2F = u2Mp * fK[1];
+    const Unit uMpM3F = uMp * fK[0];
+    const Unit u2MpM2D = u2Mp * uM2D;
+    const Unit uMpMD = uMp * dK[1];
+    const Unit uMpMMMD = uMp * mK[1] * dK[1];
+    const Unit u2MpMMM2D = u2Mp * mK[1] * uM2D;
+    const Unit u2D = dK[4];
+    const Unit u2MpM2MM2D = u2Mp * mK[0] * uM2D;
 
-    const double rhoDeg = -0.02752 * cosMp - 0.02245 * sinF + 0.00684 * cosMpM2f - 0.00293 * cos2f -
-                          0.00085 * cos2fM2d - 0.00054 * cosMpM2d - 0.00020 * sinMpPf -
-                          0.00020 * cosMpP2f - 0.00020 * cosMpMf + 0.00014 * cosMpP2fM2d;
-    const double sigmaDeg = -0.02816 * sinMp + 0.02244 * cosF - 0.00682 * sinMpM2f -
-                            0.00279 * sin2f - 0.00083 * sin2fM2d + 0.00069 * sinMpM2d +
-                            0.00040 * cosMpPf - 0.00025 * sin2mp - 0.00023 * sinMpP2f +
-                            0.00020 * cosMpMf + 0.00019 * sinMpMf + 0.00013 * sinMpP2fM2d -
-                            0.00010 * std::cos(mp - 3 * f);
-    const double tauDeg =
-        0.02520 * e * std::sin(m) + 0.00473 * sin2mpM2f - 0.00467 * sinMp + 0.00396 * std::sin(k1) +
-        0.00276 * std::sin(2 * mp - 2 * d) + 0.00196 * std::sin(omega) - 0.00183 * cosMpMf +
-        0.00115 * sinMpM2d - 0.00096 * std::sin(mp - d) + 0.00046 * sin2fM2d - 0.00039 * sinMpMf -
-        0.00032 * std::sin(mp - m - d) + 0.00027 * std::sin(2 * mp - m - 2 * d) +
-        0.00023 * std::sin(k2) - 0.00014 * std::sin(2 * d) + 0.00014 * cos2mpM2f -
-        0.00012 * sinMpM2f - 0.00012 * sin2mp + 0.00011 * std::sin(2 * mp - 2 * m - 2 * d);
+    const double rhoDeg = -0.02752 * uMp.cos - 0.02245 * uF.sin + 0.00684 * uMpM2F.cos -
+                          0.00293 * u2F.cos - 0.00085 * u2FM2D.cos - 0.00054 * uMpM2D.cos -
+                          0.00020 * uMpPF.sin - 0.00020 * uMpP2F.cos - 0.00020 * uMpMF.cos +
+                          0.00014 * uMpP2FM2D.cos;
+    const double sigmaDeg = -0.02816 * uMp.sin + 0.02244 * uF.cos - 0.00682 * uMpM2F.sin -
+                            0.00279 * u2F.sin - 0.00083 * u2FM2D.sin + 0.00069 * uMpM2D.sin +
+                            0.00040 * uMpPF.cos - 0.00025 * u2Mp.sin - 0.00023 * uMpP2F.sin +
+                            0.00020 * uMpMF.cos + 0.00019 * uMpMF.sin + 0.00013 * uMpP2FM2D.sin -
+                            0.00010 * uMpM3F.cos;
+    const double tauDeg = 0.02520 * e * mK[3].sin + 0.00473 * u2MpM2F.sin - 0.00467 * uMp.sin +
+                          0.00396 * std::sin(k1) + 0.00276 * u2MpM2D.sin +
+                          0.00196 * std::sin(omega) - 0.00183 * uMpMF.cos + 0.00115 * uMpM2D.sin -
+                          0.00096 * uMpMD.sin + 0.00046 * u2FM2D.sin - 0.00039 * uMpMF.sin -
+                          0.00032 * uMpMMMD.sin + 0.00027 * u2MpMMM2D.sin + 0.00023 * std::sin(k2) -
+                          0.00014 * u2D.sin + 0.00014 * u2MpM2F.cos - 0.00012 * uMpM2F.sin -
+                          0.00012 * u2Mp.sin + 0.00011 * u2MpM2MM2D.sin;
 
     rho = rhoDeg * DegToRad;
     sigma = sigmaDeg * DegToRad;

@@ -3,7 +3,9 @@
 // against their data files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "astronomy/moon.h"
 #include "astronomy/nutation.h"
@@ -140,6 +142,45 @@ TEST(MoonPosition, LongitudeStaysInOneTurn) {
     }
     EXPECT_GT(below, 0);
     EXPECT_GT(above, 0);
+}
+
+// The series take each row's sine and cosine from those of D, M, M' and F by
+// the addition theorems; over the calendar's years they equal the sums of the
+// sine and cosine of each row's argument up to rounding.
+TEST(MoonPosition, SumsEqualTheTermByTermSums) {
+    double worstL = 0, worstB = 0, worstR = 0;
+    for (double jd = 2415020.5; jd < 2634166.5; jd += 97.3) {
+        const astro::MoonArguments a = astro::MoonMeanArguments(jd);
+        const double factor[5] = {a.e * a.e, a.e, 1, a.e, a.e * a.e};
+        double l = 0, b = 0, r = 0;
+        for (const auto& k : astro::kMoonLonDistTerms) {
+            const double arg = k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f;
+            l += k.l * factor[k.m + 2] * std::sin(arg);
+            r += k.r * factor[k.m + 2] * std::cos(arg);
+        }
+        for (const auto& k : astro::kMoonLatTerms) {
+            const double arg = k.d * a.d + k.m * a.m + k.mp * a.mp + k.f * a.f;
+            b += k.b * factor[k.m + 2] * std::sin(arg);
+        }
+        const double a1 = astro::Modulo(119.75 + 131.849 * a.t, 360) * DegToRad;
+        const double a2 = astro::Modulo(53.09 + 479264.29 * a.t, 360) * DegToRad;
+        const double a3 = astro::Modulo(313.45 + 481266.484 * a.t, 360) * DegToRad;
+        l += 0.003958 * std::sin(a1) + 0.001962 * std::sin(a.lp - a.f) + 0.000318 * std::sin(a2);
+        b += -0.002235 * std::sin(a.lp) + 0.000382 * std::sin(a3) +
+             0.00035 * std::sin(a1) * std::cos(a.f) + 0.000127 * std::sin(a.lp - a.mp) -
+             0.000115 * std::sin(a.lp + a.mp);
+        const astro::MoonSums sums = astro::MoonPeriodicSums(a);
+        worstL = std::max(worstL, std::fabs(sums.l - l));
+        worstB = std::max(worstB, std::fabs(sums.b - b));
+        worstR = std::max(worstR, std::fabs(sums.r - r));
+    }
+    EXPECT_LT(worstL, 1e-12);  // degrees
+    EXPECT_LT(worstB, 1e-12);  // degrees
+    EXPECT_LT(worstR, 1e-8);   // kilometres
+    char line[120];
+    std::snprintf(line, sizeof line, "longitude %.1e deg, latitude %.1e deg, distance %.1e km",
+                  worstL, worstB, worstR);
+    RecordProperty("largest_sum_differences", line);
 }
 
 }  // namespace

@@ -12,7 +12,10 @@
 #include "astronomy/clock_text.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_day.h"
+#include "astronomy/rise_set.h"
+#include "astronomy/time_scales.h"
 #include "astronomy/toolkit.h"
+#include "astronomy/transforms.h"
 #include "support/csv.h"
 
 namespace {
@@ -319,6 +322,155 @@ TEST(MoonDayFigures, HourBarFiguresBelongToOneInstantUnderDaylightTime) {
     const int16_t daylight = s.MoonIllumPercent;
     astro::MoonDayFigures(s, kNewYork, NoonBar(kNewYork), jd);
     EXPECT_EQ(daylight, s.MoonIllumPercent);
+}
+
+// The routines form only the Moon's places they read; these yardsticks run
+// the day's steps with a full MoonPosition for every place, and the engine
+// must leave exactly the state they leave.
+void MoonRiseTransitSetWithFullPlaces(astro::EngineState& s, const astro::LocationState& loc,
+                                      double jd) {
+    const double d = astro::MidnightJD(s, jd);
+    double place[9] = {}, parallax = 0;
+    for (int i = 0; i < 3; ++i) {
+        s.AstroJD = d + i - 1;
+        astro::MoonPosition(s, s.AstroJD);
+        place[2 * i] = s.AstroResult[8];
+        place[2 * i + 1] = s.AstroResult[9];
+        if (i == 1) parallax = s.AstroResult[4];
+    }
+    s.AstroJD = d;
+    s.AstroInput[1] = loc.CurLong;
+    s.AstroInput[2] = loc.CurLat;
+    for (int i = 0; i < 6; ++i)
+        s.AstroInput[3 + i] = place[i];
+    s.AstroInput[9] = 0.7275 * parallax - 0.0099483767363676683;
+    s.AstroInput[10] = loc.ZoneHours + 24 * loc.DstDays;
+    astro::RiseTransitSet(s);
+    const double toLocal = 24 * (loc.ZoneDays + loc.DstDays);
+    astro::MoonEventsRecord& ev = s.MoonEvents;
+    ev.Rise = astro::Modulo(s.AstroResult[2] - toLocal, 24);
+    ev.Transit = astro::Modulo(s.AstroResult[1] - toLocal, 24);
+    ev.Set = astro::Modulo(s.AstroResult[3] - toLocal, 24);
+    ev.RiseAzimuth = s.AstroResult[5];
+    ev.TransitAltitude = s.AstroResult[4];
+    ev.SetAzimuth = s.AstroResult[6];
+    ev.RiseFlag = static_cast<int16_t>(s.AstroResult[11]);
+    ev.TransitFlag = static_cast<int16_t>(s.AstroResult[10]);
+    ev.SetFlag = static_cast<int16_t>(s.AstroResult[12]);
+    ev.NoRiseSet = s.RiseSetFlag;
+}
+
+void MoonDayFiguresWithFullPlaces(astro::EngineState& s, const astro::LocationState& loc,
+                                  const astro::Selection& sel, double jd) {
+    MoonRiseTransitSetWithFullPlaces(s, loc, jd);
+    s.MoonTransitAlt = s.MoonEvents.TransitAltitude;
+    s.MoonSetAz = s.MoonEvents.SetAzimuth;
+    s.MoonRiseAz = s.MoonEvents.RiseAzimuth;
+    double t = s.MoonEvents.Transit;
+    const bool onDay = s.MoonEvents.TransitFlag == 0;
+    if (!onDay) {
+        const astro::MoonEventsRecord day = s.MoonEvents;
+        MoonRiseTransitSetWithFullPlaces(s, loc, jd - 1);
+        const double tMinus = s.MoonEvents.Transit;
+        MoonRiseTransitSetWithFullPlaces(s, loc, jd + 1);
+        t = astro::EstimatedTransit(day.Transit, tMinus, s.MoonEvents.Transit);
+        s.MoonEvents = day;
+    }
+    astro::SolunarPeriods(s, loc, t, !onDay);
+    s.AstroJD = jd + sel.HourBarUT + loc.DstDays;
+    astro::MoonPosition(s, s.AstroJD);
+    s.MoonWaxing = astro::WaxingFlag(s.AstroResult[6]);
+    s.MoonIllumPercent = astro::IllumPercent(s.AstroResult[5]);
+    s.AstroInput[1] = s.AstroResult[8];
+    s.AstroInput[2] = s.AstroResult[9];
+    s.AstroInput[3] = loc.CurLat;
+    s.AstroInput[4] = loc.CurLong;
+    s.AstroJD = jd + sel.HourBarUT - loc.ZoneDays + loc.DstDays;
+    astro::HorizontalPosition(s, loc);
+    s.AzAlt[2][1] = s.AstroResult[1];
+    s.AzAlt[2][2] = s.AstroResult[2];
+    s.AstroJD = jd + sel.HourBarUT + loc.DstDays;
+    astro::MoonParallacticAngle(s);
+    s.MoonParAngle = s.AstroParAngle;
+}
+
+void ExpectSameState(const astro::EngineState& a, const astro::EngineState& b) {
+    EXPECT_EQ(a.AstroInput, b.AstroInput);
+    EXPECT_EQ(a.AstroResult, b.AstroResult);
+    EXPECT_EQ(a.AstroJD, b.AstroJD);
+    EXPECT_EQ(a.AstroParAngle, b.AstroParAngle);
+    EXPECT_EQ(a.DayFraction, b.DayFraction);
+    EXPECT_EQ(a.NutLon, b.NutLon);
+    EXPECT_EQ(a.NutObl, b.NutObl);
+    EXPECT_EQ(a.TrueObliquity, b.TrueObliquity);
+    EXPECT_EQ(a.EquRA, b.EquRA);
+    EXPECT_EQ(a.EquDec, b.EquDec);
+    EXPECT_EQ(a.SunLon, b.SunLon);
+    EXPECT_EQ(a.SunLat, b.SunLat);
+    EXPECT_EQ(a.SunDist, b.SunDist);
+    EXPECT_EQ(a.SunRA, b.SunRA);
+    EXPECT_EQ(a.SunDec, b.SunDec);
+    EXPECT_EQ(a.RiseSetFlag, b.RiseSetFlag);
+    const astro::MoonEventsRecord &x = a.MoonEvents, &y = b.MoonEvents;
+    EXPECT_EQ(x.Rise, y.Rise);
+    EXPECT_EQ(x.Transit, y.Transit);
+    EXPECT_EQ(x.Set, y.Set);
+    EXPECT_EQ(x.RiseAzimuth, y.RiseAzimuth);
+    EXPECT_EQ(x.TransitAltitude, y.TransitAltitude);
+    EXPECT_EQ(x.SetAzimuth, y.SetAzimuth);
+    EXPECT_EQ(x.RiseFlag, y.RiseFlag);
+    EXPECT_EQ(x.TransitFlag, y.TransitFlag);
+    EXPECT_EQ(x.SetFlag, y.SetFlag);
+    EXPECT_EQ(x.NoRiseSet, y.NoRiseSet);
+    EXPECT_EQ(a.Major1Hours, b.Major1Hours);
+    EXPECT_EQ(a.Major2Hours, b.Major2Hours);
+    EXPECT_EQ(a.Minor1Hours, b.Minor1Hours);
+    EXPECT_EQ(a.Minor2Hours, b.Minor2Hours);
+    EXPECT_EQ(a.Major1Text, b.Major1Text);
+    EXPECT_EQ(a.Major2Text, b.Major2Text);
+    EXPECT_EQ(a.Minor1Text, b.Minor1Text);
+    EXPECT_EQ(a.Minor2Text, b.Minor2Text);
+    EXPECT_EQ(a.MoonTransitAlt, b.MoonTransitAlt);
+    EXPECT_EQ(a.MoonRiseAz, b.MoonRiseAz);
+    EXPECT_EQ(a.MoonSetAz, b.MoonSetAz);
+    EXPECT_EQ(a.MoonIllumPercent, b.MoonIllumPercent);
+    EXPECT_EQ(a.MoonWaxing, b.MoonWaxing);
+    EXPECT_EQ(a.AzAlt, b.AzAlt);
+    EXPECT_EQ(a.MoonParAngle, b.MoonParAngle);
+}
+
+TEST(MoonDayFigures, LeavesTheStateOfFullPlaces) {
+    const astro::LocationState fairbanks = Place(64.84, 147.72, 9);
+    struct Case {
+        const char* name;
+        astro::LocationState loc;
+        double jd;
+    };
+    const Case kCases[] = {
+        {"New York 1900-01-01", kNewYork, JulianDayOfDate(1900, 1, 1)},
+        {"New York 2025-02-12, no transit", kNewYork, JulianDayOfDate(2025, 2, 12)},
+        {"Sydney 2025-01-14, no transit", kSydney, JulianDayOfDate(2025, 1, 14)},
+        {"Fairbanks 2025-01-10, grazing", fairbanks, JulianDayOfDate(2025, 1, 10)},
+        {"Sydney 2500-12-31", kSydney, JulianDayOfDate(2500, 12, 31)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        astro::EngineState engine, yardstick;
+        astro::MoonRiseTransitSet(engine, c.loc, c.jd);
+        MoonRiseTransitSetWithFullPlaces(yardstick, c.loc, c.jd);
+        ExpectSameState(engine, yardstick);
+
+        astro::LocationState daylight = c.loc;
+        daylight.DstChoice = 0;
+        daylight.DstDays = -1.0 / 24;
+        for (const astro::LocationState& loc : {c.loc, daylight}) {
+            astro::Selection sel;
+            sel.HourBarUT = 1000.0 / 1440 + loc.ZoneDays;
+            astro::MoonDayFigures(engine, loc, sel, c.jd);
+            MoonDayFiguresWithFullPlaces(yardstick, loc, sel, c.jd);
+            ExpectSameState(engine, yardstick);
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "astronomy/moon.h"
 #include "astronomy/moon_light.h"
+#include "astronomy/sun.h"
 #include "astronomy/toolkit.h"
 
 namespace {
@@ -135,6 +136,58 @@ TEST(MoonLight, BrightLimbAngleOfAVanishingAbscissa) {
         const double chi = astro::Modulo(astro::BrightLimbAngle(c.sunRA, 0, 0, 0), astro::TwoPi);
         EXPECT_NEAR(chi, c.want, 1e-14);
     }
+}
+
+// The libration series take their sines and cosines from those of M', F, D
+// and M by the addition theorems; they equal the term-by-term sums up to
+// rounding over the calendar's years.
+TEST(MoonLight, LibrationTermsEqualTheTermByTermSums) {
+    using std::cos;
+    using std::sin;
+    double worst = 0;
+    for (double jd = 2415020.5; jd < 2634166.5; jd += 97.3) {
+        const astro::MoonArguments a = astro::MoonMeanArguments(jd);
+        const double t = a.t, om = a.omega, d = a.d, m = a.m, mp = a.mp, f = a.f, e = a.e;
+        const double k1 = (119.75 + 131.849 * t) * astro::DegToRad;
+        const double k2 = (72.56 + 20.186 * t) * astro::DegToRad;
+        const double rho = -0.02752 * cos(mp) - 0.02245 * sin(f) + 0.00684 * cos(mp - 2 * f) -
+                           0.00293 * cos(2 * f) - 0.00085 * cos(2 * f - 2 * d) -
+                           0.00054 * cos(mp - 2 * d) - 0.00020 * sin(mp + f) -
+                           0.00020 * cos(mp + 2 * f) - 0.00020 * cos(mp - f) +
+                           0.00014 * cos(mp + 2 * f - 2 * d);
+        const double sigma = -0.02816 * sin(mp) + 0.02244 * cos(f) - 0.00682 * sin(mp - 2 * f) -
+                             0.00279 * sin(2 * f) - 0.00083 * sin(2 * f - 2 * d) +
+                             0.00069 * sin(mp - 2 * d) + 0.00040 * cos(mp + f) -
+                             0.00025 * sin(2 * mp) - 0.00023 * sin(mp + 2 * f) +
+                             0.00020 * cos(mp - f) + 0.00019 * sin(mp - f) +
+                             0.00013 * sin(mp + 2 * f - 2 * d) - 0.00010 * cos(mp - 3 * f);
+        const double tau =
+            0.02520 * e * sin(m) + 0.00473 * sin(2 * mp - 2 * f) - 0.00467 * sin(mp) +
+            0.00396 * sin(k1) + 0.00276 * sin(2 * mp - 2 * d) + 0.00196 * sin(om) -
+            0.00183 * cos(mp - f) + 0.00115 * sin(mp - 2 * d) - 0.00096 * sin(mp - d) +
+            0.00046 * sin(2 * f - 2 * d) - 0.00039 * sin(mp - f) - 0.00032 * sin(mp - m - d) +
+            0.00027 * sin(2 * mp - m - 2 * d) + 0.00023 * sin(k2) - 0.00014 * sin(2 * d) +
+            0.00014 * cos(2 * mp - 2 * f) - 0.00012 * sin(mp - 2 * f) - 0.00012 * sin(2 * mp) +
+            0.00011 * sin(2 * mp - 2 * m - 2 * d);
+        double gotRho, gotSigma, gotTau;
+        astro::MoonLibrationTerms(t, om, d, m, mp, f, e, gotRho, gotSigma, gotTau);
+        worst =
+            std::max({worst, std::fabs(gotRho * RadToDeg - rho),
+                      std::fabs(gotSigma * RadToDeg - sigma), std::fabs(gotTau * RadToDeg - tau)});
+    }
+    EXPECT_LT(worst, 1e-15);  // degrees
+}
+
+// SunRA and SunDec belong to the last MoonPosition call: the other Sun's
+// position routine writes SunLon, SunLat and SunDist but never these two.
+TEST(MoonLight, SunRightAscensionOutlastsTheOtherSunRoutine) {
+    astro::EngineState s;
+    astro::MoonPosition(s, kJd1992);
+    const double sunRA = s.SunRA, sunDec = s.SunDec, sunLon = s.SunLon;
+    astro::SunApparentPosition(s, kJd1992 + 100);
+    EXPECT_NE(s.SunLon, sunLon);
+    EXPECT_EQ(s.SunRA, sunRA);
+    EXPECT_EQ(s.SunDec, sunDec);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// Speed of the Moon's day: one date's MoonDayFigures (three places for the
+// rise and set search, one full place at the hour bar, the horizontal place
+// and the parallactic angle), alone and after the same date's SunDayFigures,
+// as the calendar computes a selected day. New York, hour bar at noon, the
+// dates spread over the calendar's years 1900-2500.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "astronomy/engine_state.h"
+#include "astronomy/moon.h"
+#include "astronomy/moon_day.h"
+#include "astronomy/sun_day.h"
+
+namespace {
+
+constexpr double kFirstJd = 2415020.5;  // 1900 January 1, 0 h
+constexpr double kLastJd = 2634166.5;   // 2500 January 1, 0 h
+
+// 4096 local dates at 0 h, stepping a number of days that is no whole number
+// of lunations, so that the dates visit every phase and the whole range.
+std::vector<double> Dates() {
+    std::vector<double> jd;
+    const double step = 53;
+    double d = kFirstJd;
+    for (int i = 0; i < 4096; ++i) {
+        jd.push_back(d);
+        d += step;
+        if (d > kLastJd) d -= kLastJd - kFirstJd;
+    }
+    return jd;
+}
+
+astro::LocationState NewYork() {
+    astro::LocationState loc;
+    loc.CurLong = 74.006;
+    loc.CurLat = 40.7128;
+    loc.ZoneHours = 5;
+    loc.ZoneDays = 5.0 / 24;
+    return loc;
+}
+
+astro::Selection NoonBar(const astro::LocationState& loc) {
+    astro::Selection sel;
+    sel.HourBarUT = 720.0 / 1440 + loc.ZoneDays;
+    return sel;
+}
+
+void BM_MoonPosition(benchmark::State& state) {
+    const std::vector<double> dates = Dates();
+    astro::EngineState s;
+    size_t i = 0;
+    for (auto _ : state) {
+        astro::MoonPosition(s, dates[i]);
+        benchmark::DoNotOptimize(s.AstroResult);
+        if (++i == dates.size()) i = 0;
+    }
+}
+BENCHMARK(BM_MoonPosition);
+
+void BM_MoonDayFigures(benchmark::State& state) {
+    const std::vector<double> dates = Dates();
+    const astro::LocationState loc = NewYork();
+    const astro::Selection sel = NoonBar(loc);
+    astro::EngineState s;
+    size_t i = 0;
+    for (auto _ : state) {
+        astro::MoonDayFigures(s, loc, sel, dates[i]);
+        benchmark::DoNotOptimize(s.MoonEvents);
+        benchmark::DoNotOptimize(s.MoonIllumPercent);
+        if (++i == dates.size()) i = 0;
+    }
+}
+BENCHMARK(BM_MoonDayFigures);
+
+void BM_SunAndMoonDayFigures(benchmark::State& state) {
+    const std::vector<double> dates = Dates();
+    const astro::LocationState loc = NewYork();
+    const astro::Selection sel = NoonBar(loc);
+    astro::EngineState s;
+    size_t i = 0;
+    for (auto _ : state) {
+        astro::SunDayFigures(s, loc, dates[i]);
+        astro::MoonDayFigures(s, loc, sel, dates[i]);
+        benchmark::DoNotOptimize(s.SunTimes);
+        benchmark::DoNotOptimize(s.MoonEvents);
+        if (++i == dates.size()) i = 0;
+    }
+}
+BENCHMARK(BM_SunAndMoonDayFigures);
+
+}  // namespace
