@@ -19,12 +19,9 @@ constexpr qsizetype kMaxWholeDigits = 15;
 // Hundredths of the number, rounded half away from zero on the third
 // decimal; nothing when it has too many whole digits.
 std::optional<int64_t> Hundredths(const LeadingDecimal& d) {
-    QString whole = d.wholeDigits;
-    while (whole.size() > 1 && whole.front() == u'0')
-        whole.remove(0, 1);
-    if (whole.size() > kMaxWholeDigits) return std::nullopt;
+    if (d.wholeDigits.size() > kMaxWholeDigits) return std::nullopt;
     int64_t cents = 0;
-    for (QChar c : whole)
+    for (QChar c : d.wholeDigits)
         cents = cents * 10 + (c.unicode() - u'0');
     const QString fraction = d.fractionDigits + QStringLiteral("000");
     cents = cents * 100 + (fraction[0].unicode() - u'0') * 10 + (fraction[1].unicode() - u'0');
@@ -45,6 +42,9 @@ std::optional<LeadingDecimal> ReadLeadingDecimal(const QString& text) {
     }
     while (i < text.size() && IsDigit(text[i]))
         d.wholeDigits += text[i++];
+    // Leading zeros say nothing about the size of the number.
+    while (d.wholeDigits.size() > 1 && d.wholeDigits.front() == u'0')
+        d.wholeDigits.remove(0, 1);
     if (i < text.size() && text[i] == u'.') {
         ++i;
         while (i < text.size() && IsDigit(text[i]))
@@ -104,7 +104,8 @@ QString FixedTwo(double value, LeadingZero zero) {
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     const auto d = ReadLeadingDecimal(QString::fromLatin1(buf, res.ptr - buf));
     const auto cents = d ? Hundredths(*d) : std::nullopt;
-    if (!cents) return QString::number(value, 'f', 2);  // beyond 1e15: no stored value is
+    // Beyond 1e15, which no coordinate reaches, the binary value's digits.
+    if (!cents) return QString::number(value, 'f', 2);
     const int64_t magnitude = *cents < 0 ? -*cents : *cents;
     QString whole = QString::number(magnitude / 100);
     if (whole == u"0" && zero == LeadingZero::kOmit) whole.clear();

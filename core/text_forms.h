@@ -14,7 +14,7 @@ namespace core {
 // when the text does not begin with one.
 struct LeadingDecimal {
     bool negative = false;
-    QString wholeDigits;     // may be empty (".5")
+    QString wholeDigits;     // without leading zeros; may be empty (".5")
     QString fractionDigits;  // may be empty ("5.")
     qsizetype end = 0;       // index just after the number in the text
 };

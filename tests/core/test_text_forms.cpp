@@ -58,6 +58,7 @@ TEST(TextForms, ReadHundredthsTakesTheLeadingNumber) {
         {"", false, 0},
         {"N31", false, 0},
         {"12345678901234567890", false, 0},
+        {"000000000000000000012.5", true, 12.5},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.text);
