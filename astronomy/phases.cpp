@@ -123,10 +123,14 @@ static_assert(PhaseArgsWithin());
 // the periodic terms and the correction of the quarters (days, JDE).
 double PhaseBeforePlanetaryTerms(double kq, double tq, int q) {
     double jde = MeanPhaseTerm(0, kq, tq);
-    const double m = Modulo(MeanPhaseTerm(1, kq, tq) * DegToRad, TwoPi);
-    const double mp = Modulo(MeanPhaseTerm(2, kq, tq) * DegToRad, TwoPi);
-    const double f = Modulo(MeanPhaseTerm(3, kq, tq) * DegToRad, TwoPi);
-    const double om = Modulo(MeanPhaseTerm(4, kq, tq) * DegToRad, TwoPi);
+    // The angles go into the sines unreduced: the sine reduces its argument
+    // exactly, so reducing into one turn first changes the instants by less
+    // than a millisecond, and the exact reduction would take about a quarter
+    // of the time of the whole year-event pass.
+    const double m = MeanPhaseTerm(1, kq, tq) * DegToRad;
+    const double mp = MeanPhaseTerm(2, kq, tq) * DegToRad;
+    const double f = MeanPhaseTerm(3, kq, tq) * DegToRad;
+    const double om = MeanPhaseTerm(4, kq, tq) * DegToRad;
     jde -= 0.00017 * std::sin(om);
 
     const double e = 1 - tq * (0.002516 + 0.0000074 * tq);
