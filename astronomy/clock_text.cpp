@@ -10,6 +10,12 @@ namespace {
 // The pattern "0#" of a whole, non-negative number held in a double: at least
 // two digits, all of them from 100 on.
 std::string TwoDigits(double v) {
+    // Times of day and the minutes take this path; it writes what the
+    // pattern below writes, without the cost of formatting a double.
+    if (v >= 0 && v < 100 && v == std::floor(v)) {
+        const int n = static_cast<int>(v);
+        return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    }
     char buf[400];  // room for the digits of the largest double
     std::snprintf(buf, sizeof buf, "%02.0f", v);
     return buf;

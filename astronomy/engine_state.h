@@ -81,6 +81,12 @@ struct EngineState {
 
     // The Sun's day figures (SunDayFigures).
     SunTimesTable SunTimes{};
+    // Per row of SunTimes, what its rise-and-set pass found: the status (as
+    // RiseSetFlag: 0 the Sun crosses the row's altitude, 1 stays above it all
+    // day, -1 below) and, for columns 1 begin, 2 transit, 3 end, whether the
+    // stored event falls inside the local day (0) or not (2).
+    std::array<int16_t, 4> SunTimesStatus{};
+    std::array<std::array<int16_t, 4>, 4> SunTimesInDay{};
     std::string SunriseText, SunsetText;
     double DayLength = 0;  // hours of daylight
 

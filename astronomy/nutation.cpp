@@ -23,6 +23,20 @@ double Argument(const double (&c)[4], double t) {
     return Modulo(Polynomial3(c, t) * DegToRad, TwoPi);
 }
 
+using UnitPowers = std::array<Unit, 7>;
+
+// The points of -3x .. 3x, index k + 3 for k x.
+UnitPowers Powers(double x) {
+    UnitPowers p;
+    p[3] = {1, 0};
+    SinCos(x, p[4].sin, p[4].cos);
+    p[5] = p[4] * p[4];
+    p[6] = p[5] * p[4];
+    for (int k = 1; k <= 3; ++k)
+        p[3 - k] = {p[3 + k].cos, -p[3 + k].sin};
+    return p;
+}
+
 }  // namespace
 
 double MeanObliquity(double jd) {
@@ -36,16 +50,28 @@ double MeanObliquity(double jd) {
 
 void Nutation(EngineState& s, double jd) {
     const double t = (jd - 2451545.0) / 36525.0;
-    const double om = Argument(kOmega, t);
-    const double m = Argument(kSunAnomaly, t);
-    const double mp = Argument(kMoonAnomaly, t);
-    const double f = Argument(kMoonLatitude, t);
-    const double d = Argument(kElongation, t);
+    const double args[5] = {Argument(kElongation, t), Argument(kSunAnomaly, t),
+                            Argument(kMoonAnomaly, t), Argument(kMoonLatitude, t),
+                            Argument(kOmega, t)};
+
+    // cos and sin of k times each fundamental argument, k = -3..3 (index
+    // k + 3). A term's argument is a whole combination of the five, so its
+    // sine and cosine follow from these by the addition theorems: the values
+    // of sin and cos of the summed argument up to rounding, for five calls
+    // instead of a hundred.
+    UnitPowers powers[5];
+    for (int j = 0; j < 5; ++j)
+        powers[j] = Powers(args[j]);
+
     double dpsi = 0, deps = 0;
     for (const NutationTerm& k : kNutationTerms) {
-        const double arg = k.d * d + k.m * m + k.mp * mp + k.f * f + k.om * om;
-        dpsi += (k.s + k.st * t) * std::sin(arg);
-        if (k.c != 0) deps += (k.c + k.ct * t) * std::cos(arg);
+        Unit u = powers[0][k.d + 3];
+        if (k.m != 0) u = u * powers[1][k.m + 3];
+        if (k.mp != 0) u = u * powers[2][k.mp + 3];
+        if (k.f != 0) u = u * powers[3][k.f + 3];
+        if (k.om != 0) u = u * powers[4][k.om + 3];
+        dpsi += (k.s + k.st * t) * u.sin;
+        if (k.c != 0) deps += (k.c + k.ct * t) * u.cos;
     }
     s.NutLon = dpsi * DegToRad / 3600;
     s.NutObl = deps * DegToRad / 3600;

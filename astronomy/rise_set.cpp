@@ -46,8 +46,11 @@ void RiseTransitSet(EngineState& s) {
     if (a1 > a2) a1 -= TwoPi;
     if (a2 > a3) a3 += TwoPi;
 
-    const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
-    const double cosH0 = (std::sin(h0) - sinPhi * std::sin(d2)) / (cosPhi * std::cos(d2));
+    double sinPhi, cosPhi, sinD2, cosD2, sinAlt0, cosAlt0;
+    SinCos(phi, sinPhi, cosPhi);
+    SinCos(d2, sinD2, cosD2);
+    SinCos(h0, sinAlt0, cosAlt0);
+    const double cosH0 = (sinAlt0 - sinPhi * sinD2) / (cosPhi * cosD2);
 
     double m[3];
     m[0] = IntoWindow((a2 + lon - theta0) / TwoPi, dz);
@@ -90,13 +93,19 @@ void RiseTransitSet(EngineState& s) {
                     dm = -h / TwoPi;
                 } else {
                     const double delta = Interpolate3(d1, d2, d3, n);
-                    const double alt =
-                        ArcSin(sinPhi * std::sin(delta) + cosPhi * std::cos(delta) * std::cos(h));
-                    const double denom = TwoPi * std::cos(delta) * cosPhi * std::sin(h);
+                    double sinDelta, cosDelta, sinH, cosH;
+                    SinCos(delta, sinDelta, cosDelta);
+                    SinCos(h, sinH, cosH);
+                    const double sinAlt = sinPhi * sinDelta + cosPhi * cosDelta * cosH;
+                    const double alt = ArcSin(sinAlt);
+                    // cos h of the altitude's derivative, as the square root
+                    // of 1 - sin^2 h (the altitude lies within +-90 degrees).
+                    const double cosAlt = std::sqrt(std::fmax(0.0, 1 - sinAlt * sinAlt));
+                    const double denom = TwoPi * cosDelta * cosPhi * sinH;
                     // A vanishing denominator (a pole, or the body exactly on
                     // the meridian) gives no usable step; keep the estimate.
                     if (denom == 0) break;
-                    dm = (alt - h0) * std::cos(alt) / denom;
+                    dm = (alt - h0) * cosAlt / denom;
                 }
                 m[e] += dm;
                 if (std::fabs(dm) < kTolerance) break;
@@ -106,9 +115,9 @@ void RiseTransitSet(EngineState& s) {
         if (x < 0 || x > 1) continue;
         flag[e] = 0;
         if (e == 0) {
-            transitAlt = ArcSin(sinPhi * std::sin(d2) + cosPhi * std::cos(d2) * std::cos(lastH));
+            transitAlt = ArcSin(sinPhi * sinD2 + cosPhi * cosD2 * std::cos(lastH));
         } else if (e == 1) {
-            riseAz = ArcCos((std::sin(d2) - sinPhi * std::sin(h0)) / (cosPhi * std::cos(h0)));
+            riseAz = ArcCos((sinD2 - sinPhi * sinAlt0) / (cosPhi * cosAlt0));
         } else {
             setAz = TwoPi - riseAz;
         }

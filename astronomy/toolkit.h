@@ -54,6 +54,25 @@ double Interpolate3(double y1, double y2, double y3, double n);
 double ArcSin(double x);
 double ArcCos(double x);
 
+// Sine and cosine of one angle, in one call where the library offers it.
+inline void SinCos(double x, double& s, double& c) {
+#if defined(__GLIBC__)
+    ::sincos(x, &s, &c);
+#else
+    s = std::sin(x);
+    c = std::cos(x);
+#endif
+}
+
+// A point on the unit circle: the cosine and sine of one angle. The product
+// is the point of the sum of the two angles.
+struct Unit {
+    double cos, sin;
+};
+inline Unit operator*(Unit a, Unit b) {
+    return {a.cos * b.cos - a.sin * b.sin, a.sin * b.cos + a.cos * b.sin};
+}
+
 // Direction angle of the point (X, Y) in (-pi, pi]: the ABSCISSA comes first.
 // An abscissa below 5e-05 in magnitude counts as zero.
 double Atan2(double x, double y);

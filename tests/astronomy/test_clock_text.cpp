@@ -1,6 +1,8 @@
 // The formatter of times of day and durations.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "astronomy/clock_text.h"
 #include "astronomy/engine_state.h"
 
@@ -94,3 +96,15 @@ TEST(ClockText, AnyValueGivesAText) {
 }
 
 }  // namespace
+
+// Every minute of a day and of a long duration, against the plain pattern.
+TEST(ClockText, EveryMinuteOfTheDay) {
+    astro::LocationState loc;
+    loc.AMPM = false;
+    for (int minute = 0; minute < 200 * 60; ++minute) {
+        char want[32];
+        std::snprintf(want, sizeof want, "%02d:%02d", minute / 60, minute % 60);
+        // The middle of the minute, so that the cut is not at stake.
+        ASSERT_EQ(astro::TimeText(loc, astro::kDuration, (minute + 0.5) / 60), want);
+    }
+}

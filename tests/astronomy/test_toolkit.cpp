@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -188,3 +189,38 @@ TEST(Toolkit, Atan2TakesTheAbscissaFirst) {
 }
 
 }  // namespace
+
+// The fused reduction gives bit for bit the value of fmod's exact remainder,
+// moved into [0, period) as the engine does, for values of every size the
+// series produce and around every multiple.
+TEST(Toolkit, ModuloEqualsTheExactRemainder) {
+    const auto exact = [](double v, double p) {
+        double r = std::fmod(v, p);
+        if (r < 0) {
+            r += p;
+            if (r >= p) r = 0;
+        }
+        return r == 0 ? 0.0 : r;
+    };
+    uint64_t seed = 0x9E3779B97F4A7C15u;
+    const auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return static_cast<double>(seed >> 11) / 0x1p53;  // [0, 1)
+    };
+    int differ = 0;
+    for (double p : {24.0, 360.0, Pi, TwoPi}) {
+        for (int i = 0; i < 200000; ++i) {
+            // Magnitudes from 1e-20 to 1e18, either sign.
+            const double v = (next() < 0.5 ? -1 : 1) * std::pow(10.0, -20 + 38 * next());
+            differ += astro::Modulo(v, p) != exact(v, p);
+            const double near =
+                std::nextafter(std::round(v / p) * p, next() < 0.5 ? -1e300 : 1e300);
+            differ += astro::Modulo(near, p) != exact(near, p);
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_TRUE(std::isnan(astro::Modulo(std::nan(""), 24)));
+    EXPECT_TRUE(std::isnan(astro::Modulo(INFINITY, 24)));
+}

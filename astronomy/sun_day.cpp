@@ -1,0 +1,83 @@
+#include "astronomy/sun_day.h"
+
+#include <array>
+
+#include "astronomy/clock_text.h"
+#include "astronomy/rise_set.h"
+#include "astronomy/sun.h"
+#include "astronomy/time_scales.h"
+#include "astronomy/toolkit.h"
+
+namespace astro {
+
+namespace {
+
+// Altitude of the Sun's centre at sunrise and sunset, -0.833333 degrees; the
+// twilight rows k = 1, 2, 3 (civil, nautical, astronomical) use -6k degrees.
+constexpr double kSunriseAltitude = -0.014544404615521891;  // radians
+
+}  // namespace
+
+void SunRiseSetTwilight(EngineState& s, const LocationState& loc, double jd) {
+    const double d = MidnightJD(s, jd);
+
+    // Apparent places at 0 h TD of the day before, the day and the day after,
+    // computed together (one nutation for each instant).
+    std::array<double, 3> alpha, delta;
+    SunApparentPositionsOfDays(s, d, alpha, delta);
+
+    const double toLocalHours = 24 * (loc.ZoneDays + loc.DstDays);
+    for (int k = 0; k < 4; ++k) {
+        s.AstroJD = d;
+        s.AstroInput[1] = loc.CurLong;
+        s.AstroInput[2] = loc.CurLat;
+        s.AstroInput[3] = alpha[0];
+        s.AstroInput[4] = delta[0];
+        s.AstroInput[5] = alpha[1];
+        s.AstroInput[6] = delta[1];
+        s.AstroInput[7] = alpha[2];
+        s.AstroInput[8] = delta[2];
+        s.AstroInput[9] = k == 0 ? kSunriseAltitude : -6 * k * DegToRad;
+        s.AstroInput[10] = loc.ZoneHours + 24 * loc.DstDays;
+        RiseTransitSet(s);
+
+        // Whatever event the search settled on is stored, also one just
+        // outside the local day; the status and in-day flags say which.
+        s.SunTimes[k][1] = Modulo(s.AstroResult[2] - toLocalHours, 24);
+        s.SunTimes[k][2] = Modulo(s.AstroResult[1] - toLocalHours, 24);
+        s.SunTimes[k][3] = Modulo(s.AstroResult[3] - toLocalHours, 24);
+        s.SunTimesStatus[k] = s.RiseSetFlag;
+        s.SunTimesInDay[k][1] = static_cast<int16_t>(s.AstroResult[11]);
+        s.SunTimesInDay[k][2] = static_cast<int16_t>(s.AstroResult[10]);
+        s.SunTimesInDay[k][3] = static_cast<int16_t>(s.AstroResult[12]);
+        if (k == 0) {
+            s.SunTimes[0][4] = s.AstroResult[5];
+            s.SunTimes[0][5] = s.AstroResult[4];
+            s.SunTimes[0][6] = s.AstroResult[6];
+        }
+    }
+}
+
+void SunDayFigures(EngineState& s, const LocationState& loc, double jd) {
+    SunRiseSetTwilight(s, loc, jd);
+    s.SunriseText = TimeText(loc, kTimeOfDay, s.SunTimes[0][1]);
+    s.SunsetText = TimeText(loc, kTimeOfDay, s.SunTimes[0][3]);
+
+    // Hours of daylight: a sunset after local midnight falls earlier on the
+    // clock than the sunrise and closes a day of more than the clock shows;
+    // with no sunrise or sunset the Sun is up all day or not at all.
+    switch (s.SunTimesStatus[0]) {
+        case 1:
+            s.DayLength = 24;
+            break;
+        case -1:
+            s.DayLength = 0;
+            break;
+        default:
+            s.DayLength = s.SunTimes[0][3] - s.SunTimes[0][1];
+            if (s.DayLength < 0) s.DayLength += 24;
+            break;
+    }
+}
+
+}  // namespace astro
