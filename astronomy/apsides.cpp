@@ -129,7 +129,7 @@ double PeriodicSum(std::span<const ApsisTerm> terms, double d, double m, double 
     double sum = 0;
     for (const ApsisTerm& term : terms) {
         const double coef = term.CoefT == 0 ? term.Coef : term.Coef + term.CoefT * t;
-        sum += coef * dm[term.D].Plus(mm[term.M]).Plus(fm[term.F]).Sin;
+        sum += coef * (dm[term.D] * mm[term.M] * fm[term.F]).sin;
     }
     return sum;
 }
@@ -144,9 +144,8 @@ ApsisInstant ApsisOfLunation(double k0, bool apogee) {
     r.MeanJDE =
         2451534.6698 + 27.55454988 * k - t2 * (0.0006886 - t * (0.000001098 + 0.0000000052 * t));
     // The angles go into the sines unreduced: the sine reduces its argument
-    // exactly, so reducing into one turn first changes the instants by less
-    // than a millisecond, and the exact reduction would take about a quarter
-    // of the time of the whole year-event pass.
+    // exactly, so reducing into one turn first would change the instants by
+    // less than a millisecond and only cost time.
     const double d =
         (171.9179 + 335.9106046 * k - 0.010025 * t2 + 0.00001156 * t2 * t + 0.000000055 * t2 * t2) *
         DegToRad;

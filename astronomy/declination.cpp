@@ -131,9 +131,8 @@ DeclinationInstant DeclinationOfLunation(double k, bool north) {
     const double t2 = t * t;
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
     // The angles go into the sines unreduced: the sine reduces its argument
-    // exactly, so reducing into one turn first changes the instants by less
-    // than a millisecond, and the exact reduction would take about a quarter
-    // of the time of the whole year-event pass.
+    // exactly, so reducing into one turn first would change the instants by
+    // less than a millisecond and only cost time.
     const double d = (b.D0 + 333.0705546 * k - 0.0004025 * t2 - 0.00000011 * t2 * t) * DegToRad;
     const double m = (b.M0 + 26.9281592 * k - 0.0000544 * t2 + 0.0000001 * t2 * t) * DegToRad;
     const double mp = (b.Mp0 + 356.9562795 * k + 0.0103126 * t2 + 0.00001251 * t2 * t) * DegToRad;
@@ -144,8 +143,8 @@ DeclinationInstant DeclinationOfLunation(double k, bool north) {
     const AngleMultiples<3> fm(f);
     double sum = 0;
     for (const DeclinationTerm& term : terms) {
-        const SinCos arg = dm[term.D].Plus(mm[term.M]).Plus(mpm[term.Mp]).Plus(fm[term.F]);
-        double v = term.Coef * (term.Cosine ? arg.Cos : arg.Sin);
+        const Unit arg = dm[term.D] * mm[term.M] * mpm[term.Mp] * fm[term.F];
+        double v = term.Coef * (term.Cosine ? arg.cos : arg.sin);
         if (term.EPower == 1) v *= e;
         sum += v;
     }
