@@ -3,14 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
 #include "core/daylight.h"
-#include "core/holidays.h"
 #include "core/location.h"
+#include "core/month_model.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_filler.h"
 
@@ -32,10 +31,8 @@ static void BM_FillYearDatabase(benchmark::State& state) {
     core::ApplyLocationState(cal);
     cal.selection.CalYear = year;
     cal.selection.HourBarUT = 0.5 + cal.location.ZoneDays;
-    cal.month.Year.YearLength = 366;
-    cal.month.Year.YearStartJD = static_cast<double>(QDate(year, 1, 1).toJulianDay()) - 0.5;
-    cal.month.Year.ResetDays();
-    core::MarkHolidays(cal.month, year, cal.startup.SystemZone);
+    cal.selection.CalMonth = 1;
+    core::SetupMonth(cal);
 
     QTemporaryDir folder;
     const QString path = fishing_db::YearFilePath(folder.path(), year);

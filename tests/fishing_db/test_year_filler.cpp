@@ -21,8 +21,8 @@
 #include "astronomy/sun_day.h"
 #include "core/core_support.h"
 #include "core/daylight.h"
-#include "core/holidays.h"
 #include "core/location.h"
+#include "core/month_model.h"
 #include "data_folder.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_filler.h"
@@ -61,12 +61,7 @@ core::CalendarState Calendar(const Place& place, int year, int dstChoice,
     st.selection.CalYear = static_cast<int16_t>(year);
     st.selection.CalMonth = 1;
     st.selection.HourBarUT = hourBarMinutes / 1440.0 + st.location.ZoneDays;
-    // The year's records as the month set-up makes them.
-    astro::YearModel& y = st.month.Year;
-    y.YearLength = static_cast<int16_t>(QDate::isLeapYear(year) ? 367 : 366);
-    y.YearStartJD = static_cast<double>(QDate(year, 1, 1).toJulianDay()) - 0.5;
-    y.ResetDays();
-    core::MarkHolidays(st.month, year, st.startup.SystemZone);
+    core::SetupMonth(st);
     return st;
 }
 
@@ -127,8 +122,15 @@ TEST_F(FillerTest, OneRowPerDayInDateOrder) {
         const std::vector<QSqlRecord> rows = FillAndRead(st);
         const int days = QDate(year, 1, 1).daysInYear();
         ASSERT_EQ(static_cast<int>(rows.size()), days);
+        int perigees = 0, rated = 0;
         for (int d = 1; d <= days; ++d) {
             const QSqlRecord& r = rows[static_cast<size_t>(d - 1)];
+            const astro::DayRecord& rec = st.month.Year.YearDays[static_cast<size_t>(d)];
+            EXPECT_EQ(r.value("GraphicType").toInt(), rec.GraphicType) << d;
+            EXPECT_EQ(r.value("MoonAge").toInt(), rec.MoonAge) << d;
+            EXPECT_EQ(r.value("Perigee").toInt(), rec.ApsisType) << d;
+            perigees += rec.ApsisType == 1;
+            rated += rec.GraphicType > 0;
             const QDate date = QDate(year, 1, 1).addDays(d - 1);
             ASSERT_EQ(fishing_db::StoredDate(r.value("JulianDate")), date) << d;
             EXPECT_EQ(r.value("Month").toInt(), date.month()) << d;
@@ -140,6 +142,10 @@ TEST_F(FillerTest, OneRowPerDayInDateOrder) {
                 EXPECT_TRUE(r.isNull(log)) << log << " on day " << d;
             }
         }
+        // The month set-up's records: a perigee about every 27.5 days.
+        EXPECT_GE(perigees, 12);
+        EXPECT_LE(perigees, 14);
+        EXPECT_GT(rated, 0);
     }
     const std::vector<QSqlRecord> leap = Read(YearPath(2004));
     EXPECT_EQ(leap[59].value("JulianDate").toString(), "2004-02-29");
