@@ -423,11 +423,14 @@ TEST_F(FillerTest, AnUnwritableFolderLeavesNoYearFile) {
     const QString folder = fishing_db::DataFolder();
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    QString target = YearPath(2003);
     if (access(folder.toLocal8Bit().constData(), W_OK) == 0) {
+        // Permissions do not bind this user (root): the process's own /proc
+        // folder admits no new files for anyone.
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "permissions do not bind this user";
+        target = QStringLiteral("/proc/self/2003.mdb");
     }
-    const QSqlError e = FillYearDatabase(st, YearPath(2003));
+    const QSqlError e = FillYearDatabase(st, target);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(e.isValid());
     EXPECT_FALSE(e.databaseText().isEmpty() && e.driverText().isEmpty());
