@@ -129,7 +129,7 @@ double PeriodicSum(std::span<const ApsisTerm> terms, double d, double m, double 
     double sum = 0;
     for (const ApsisTerm& term : terms) {
         const double coef = term.CoefT == 0 ? term.Coef : term.Coef + term.CoefT * t;
-        sum += coef * dm[term.D].Plus(mm[term.M]).Plus(fm[term.F]).Sin;
+        sum += coef * (dm[term.D] * mm[term.M] * fm[term.F]).sin;
     }
     return sum;
 }
@@ -143,14 +143,14 @@ ApsisInstant ApsisOfLunation(double k0, bool apogee) {
     ApsisInstant r;
     r.MeanJDE =
         2451534.6698 + 27.55454988 * k - t2 * (0.0006886 - t * (0.000001098 + 0.0000000052 * t));
-    const double d = Modulo(171.9179 + 335.9106046 * k - 0.010025 * t2 + 0.00001156 * t2 * t +
-                                0.000000055 * t2 * t2,
-                            360) *
-                     DegToRad;
-    const double m =
-        Modulo(347.3477 + 27.1577721 * k - 0.0008323 * t2 + 0.000001 * t2 * t, 360) * DegToRad;
-    const double f =
-        Modulo(316.6109 + 364.5287911 * k - 0.0125131 * t2 + 0.0000148 * t2 * t, 360) * DegToRad;
+    // The angles go into the sines unreduced: the sine reduces its argument
+    // exactly, so reducing into one turn first would change the instants by
+    // less than a millisecond and only cost time.
+    const double d =
+        (171.9179 + 335.9106046 * k - 0.010025 * t2 + 0.00001156 * t2 * t + 0.000000055 * t2 * t2) *
+        DegToRad;
+    const double m = (347.3477 + 27.1577721 * k - 0.0008323 * t2 + 0.000001 * t2 * t) * DegToRad;
+    const double f = (316.6109 + 364.5287911 * k - 0.0125131 * t2 + 0.0000148 * t2 * t) * DegToRad;
     r.Sum = apogee ? PeriodicSum<12>(kApogeeTerms, d, m, f, t)
                    : PeriodicSum<24>(kPerigeeTerms, d, m, f, t);
     return r;

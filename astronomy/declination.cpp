@@ -130,22 +130,21 @@ DeclinationInstant DeclinationOfLunation(double k, bool north) {
     const double t = k / 1336.86;
     const double t2 = t * t;
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
-    const double d =
-        Modulo(b.D0 + 333.0705546 * k - 0.0004025 * t2 - 0.00000011 * t2 * t, 360) * DegToRad;
-    const double m =
-        Modulo(b.M0 + 26.9281592 * k - 0.0000544 * t2 + 0.0000001 * t2 * t, 360) * DegToRad;
-    const double mp =
-        Modulo(b.Mp0 + 356.9562795 * k + 0.0103126 * t2 + 0.00001251 * t2 * t, 360) * DegToRad;
-    const double f =
-        Modulo(b.F0 + 1.4467806 * k - 0.0020708 * t2 + 0.00000215 * t2 * t, 360) * DegToRad;
+    // The angles go into the sines unreduced: the sine reduces its argument
+    // exactly, so reducing into one turn first would change the instants by
+    // less than a millisecond and only cost time.
+    const double d = (b.D0 + 333.0705546 * k - 0.0004025 * t2 - 0.00000011 * t2 * t) * DegToRad;
+    const double m = (b.M0 + 26.9281592 * k - 0.0000544 * t2 + 0.0000001 * t2 * t) * DegToRad;
+    const double mp = (b.Mp0 + 356.9562795 * k + 0.0103126 * t2 + 0.00001251 * t2 * t) * DegToRad;
+    const double f = (b.F0 + 1.4467806 * k - 0.0020708 * t2 + 0.00000215 * t2 * t) * DegToRad;
     const AngleMultiples<2> dm(d);
     const AngleMultiples<1> mm(m);
     const AngleMultiples<3> mpm(mp);
     const AngleMultiples<3> fm(f);
     double sum = 0;
     for (const DeclinationTerm& term : terms) {
-        const SinCos arg = dm[term.D].Plus(mm[term.M]).Plus(mpm[term.Mp]).Plus(fm[term.F]);
-        double v = term.Coef * (term.Cosine ? arg.Cos : arg.Sin);
+        const Unit arg = dm[term.D] * mm[term.M] * mpm[term.Mp] * fm[term.F];
+        double v = term.Coef * (term.Cosine ? arg.cos : arg.sin);
         if (term.EPower == 1) v *= e;
         sum += v;
     }

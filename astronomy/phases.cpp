@@ -123,10 +123,13 @@ static_assert(PhaseArgsWithin());
 // the periodic terms and the correction of the quarters (days, JDE).
 double PhaseBeforePlanetaryTerms(double kq, double tq, int q) {
     double jde = MeanPhaseTerm(0, kq, tq);
-    const double m = Modulo(MeanPhaseTerm(1, kq, tq) * DegToRad, TwoPi);
-    const double mp = Modulo(MeanPhaseTerm(2, kq, tq) * DegToRad, TwoPi);
-    const double f = Modulo(MeanPhaseTerm(3, kq, tq) * DegToRad, TwoPi);
-    const double om = Modulo(MeanPhaseTerm(4, kq, tq) * DegToRad, TwoPi);
+    // The angles go into the sines unreduced: the sine reduces its argument
+    // exactly, so reducing into one turn first would change the instants by
+    // less than a millisecond and only cost time.
+    const double m = MeanPhaseTerm(1, kq, tq) * DegToRad;
+    const double mp = MeanPhaseTerm(2, kq, tq) * DegToRad;
+    const double f = MeanPhaseTerm(3, kq, tq) * DegToRad;
+    const double om = MeanPhaseTerm(4, kq, tq) * DegToRad;
     jde -= 0.00017 * std::sin(om);
 
     const double e = 1 - tq * (0.002516 + 0.0000074 * tq);
@@ -140,27 +143,26 @@ double PhaseBeforePlanetaryTerms(double kq, double tq, int q) {
         const double coef = PhaseCoef[i][column];
         if (coef == 0) continue;  // adds nothing; the row belongs to the other column
         const auto& a = PhaseArgs[i];
-        sum += coef * (mm[a[0]].Plus(mpm[a[1]]).Plus(fm[a[2]]).Sin * ePower[a[3]]);
+        sum += coef * ((mm[a[0]] * mpm[a[1]] * fm[a[2]]).sin * ePower[a[3]]);
     }
     jde += sum;
 
     if (q == 1 || q == 3) {
-        double w = 0.00306 - 0.00038 * e * mm[1].Cos + 0.00026 * mpm[1].Cos;
-        w = w - 0.00002 * mpm[1].Plus(mm[-1]).Cos + 0.00002 * mpm[1].Plus(mm[1]).Cos +
-            0.00002 * fm[2].Cos;
+        double w = 0.00306 - 0.00038 * e * mm[1].cos + 0.00026 * mpm[1].cos;
+        w = w - 0.00002 * (mpm[1] * mm[-1]).cos + 0.00002 * (mpm[1] * mm[1]).cos +
+            0.00002 * fm[2].cos;
         jde += q == 1 ? w : -w;
     }
     return jde;
 }
 
 // The advance of the planetary arguments A2..A14 from one phase to the next
-// (a quarter of each rate per lunation), as sine and cosine.
-const std::array<SinCos, 15>& QuarterAdvance() {
-    static const std::array<SinCos, 15> advance = [] {
-        std::array<SinCos, 15> r{};
+// (a quarter of each rate per lunation), as a point on the unit circle.
+const std::array<Unit, 15>& QuarterAdvance() {
+    static const std::array<Unit, 15> advance = [] {
+        std::array<Unit, 15> r{};
         for (size_t a = 2; a < PhaseAddTerms.size(); ++a) {
-            const double x = PhaseAddTerms[a][1] * 0.25 * DegToRad;
-            r[a] = {std::sin(x), std::cos(x)};
+            SinCos(PhaseAddTerms[a][1] * 0.25 * DegToRad, r[a].sin, r[a].cos);
         }
         return r;
     }();
@@ -173,11 +175,11 @@ std::array<double, 4> MoonPhaseJDEs(double k) {
     // The planetary arguments are used unreduced. Those of A2..A14 are
     // linear in kq, so each phase's are the previous phase's turned by a
     // fixed step; A1 has a T^2 part and is computed for each phase.
-    const std::array<SinCos, 15>& advance = QuarterAdvance();
-    std::array<SinCos, 15> planetary{};
+    const std::array<Unit, 15>& advance = QuarterAdvance();
+    std::array<Unit, 15> planetary{};
     for (size_t a = 2; a < PhaseAddTerms.size(); ++a) {
-        const double x = (PhaseAddTerms[a][0] + PhaseAddTerms[a][1] * k) * DegToRad;
-        planetary[a] = {std::sin(x), std::cos(x)};
+        SinCos((PhaseAddTerms[a][0] + PhaseAddTerms[a][1] * k) * DegToRad, planetary[a].sin,
+               planetary[a].cos);
     }
     std::array<double, 4> jde{};
     for (int q = 0; q < 4; ++q) {
@@ -187,8 +189,8 @@ std::array<double, 4> MoonPhaseJDEs(double k) {
         const double a1 = PhaseAddTerms[1][0] + PhaseAddTerms[1][1] * kq - 0.009173 * tq * tq;
         v += PhaseAddTerms[1][2] * std::sin(a1 * DegToRad);
         for (size_t a = 2; a < PhaseAddTerms.size(); ++a) {
-            v += PhaseAddTerms[a][2] * planetary[a].Sin;
-            planetary[a] = planetary[a].Plus(advance[a]);
+            v += PhaseAddTerms[a][2] * planetary[a].sin;
+            planetary[a] = planetary[a] * advance[a];
         }
         jde[static_cast<size_t>(q)] = v;
     }

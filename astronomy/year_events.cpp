@@ -57,6 +57,9 @@ void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, 
         return d == 0 ? nullptr : &year.YearDays[static_cast<size_t>(d)];
     };
 
+    // From the lunation before that of 1 January to the one after that of
+    // 1 January of the next year: Int(ApsisCycles(jd)) selects the lunation
+    // whose perigee lies within about 30 days before and 3 days after jd.
     for (double k = Int(ApsisCycles(year.YearStartJD)) - 1; k <= Int(ApsisCycles(yearEnd)) + 1;
          ++k) {
         MoonPerigeeApogeeOfLunation(s, loc, k);
@@ -87,6 +90,9 @@ void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, 
         r.Text += kSeasonTexts[e];
     }
 
+    // Int(DeclinationCycles(jd)) selects the lunation whose northern extreme
+    // lies within about 22 days before and 9 days after jd, its southern one
+    // 13.7 days earlier.
     for (double k = Int(DeclinationCycles(year.YearStartJD)) - 1;
          k <= Int(DeclinationCycles(yearEnd)) + 1; ++k) {
         MoonMaxDeclinationsOfLunation(s, loc, k);
@@ -102,6 +108,10 @@ void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, 
         }
     }
 
+    // PhaseLunation(jd) selects the lunation whose new Moon lies within
+    // about 25 days before and 6 days after jd; the lunation before that of
+    // 1 January holds the previous year's last new Moon when the year's
+    // first comes after 1 January.
     for (double k = PhaseLunation(year.YearStartJD) - 1; k <= PhaseLunation(yearEnd) + 1; ++k) {
         MoonPhasesOfLunation(s, loc, k);
         for (int16_t e = 1; e <= 4; ++e) {
