@@ -1,8 +1,38 @@
-// Program entry. The calendar window is not built yet: until it is, the
-// program says so and ends, so that nothing pretends to be the calendar.
-#include <cstdio>
+// Program entry: the start-up steps, then the main window on today's month.
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTimeZone>
+#include <memory>
 
-int main() {
-    std::puts("Tarnwick: the astronomy engine is built; the calendar window is not built yet.");
-    return 0;
+#include "app/message_boxes.h"
+#include "calendar_ui/main_window.h"
+#include "calendar_ui/platform/clock.h"
+#include "core/calendar_state.h"
+#include "core/startup.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
+    // The windows are laid out to the pixel; one style draws them alike everywhere.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
+
+    WidgetMessageBoxes messages;
+    const core::StartupSeams seams{
+        messages,
+        QDate::currentDate(),
+        QApplication::arguments().mid(1),
+        QLocale::system().toString(QDate(1997, 12, 31), QLocale::ShortFormat),
+        QTimeZone::systemTimeZone(),
+    };
+    auto state = std::make_unique<core::CalendarState>();
+    core::InstanceLock lock;
+    if (!core::Main(*state, seams, lock)) return 0;
+
+    const ui::SystemClock clock;
+    ui::FrmCalendar window(*state, clock);
+    window.Show();
+    return app.exec();
 }

@@ -11,34 +11,12 @@
 #include "astronomy/moon.h"
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
+#include "bench/bench_support.h"
 
 namespace {
 
-constexpr double kFirstJd = 2415020.5;  // 1900 January 1, 0 h
-constexpr double kLastJd = 2634166.5;   // 2500 January 1, 0 h
-
-// 4096 local dates at 0 h, stepping a number of days that is no whole number
-// of lunations, so that the dates visit every phase and the whole range.
-std::vector<double> Dates() {
-    std::vector<double> jd;
-    const double step = 53;
-    double d = kFirstJd;
-    for (int i = 0; i < 4096; ++i) {
-        jd.push_back(d);
-        d += step;
-        if (d > kLastJd) d -= kLastJd - kFirstJd;
-    }
-    return jd;
-}
-
-astro::LocationState NewYork() {
-    astro::LocationState loc;
-    loc.CurLong = 74.006;
-    loc.CurLat = 40.7128;
-    loc.ZoneHours = 5;
-    loc.ZoneDays = 5.0 / 24;
-    return loc;
-}
+using benchsupport::Dates;
+using benchsupport::NewYork;
 
 astro::Selection NoonBar(const astro::LocationState& loc) {
     astro::Selection sel;

@@ -1,0 +1,36 @@
+#include "app/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+core::MessageAnswer WidgetMessageBoxes::Show(const QString& text, const QString& title,
+                                             core::MessageButtons buttons, core::MessageIcon icon) {
+    QMessageBox box(parent_);
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
+    switch (icon) {
+        case core::MessageIcon::kNone:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case core::MessageIcon::kInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case core::MessageIcon::kWarning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case core::MessageIcon::kCritical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case core::MessageIcon::kQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+    }
+    if (buttons == core::MessageButtons::kYesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? core::MessageAnswer::kYes
+                                              : core::MessageAnswer::kNo;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return core::MessageAnswer::kOk;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Sines and cosines of whole multiples of an angle, for the periodic series
+// of the event routines. A series term sin(a D + b M + c F) then costs a few
+// multiplications (the product of points on the unit circle) instead of a
+// sine of its own; the addition theorem loses about one unit of the last
+// place per multiple, far below the series' own precision.
+
+#include <array>
+
+#include "astronomy/toolkit.h"
+
+namespace astro {
+
+// The points of the angles -N x, ..., -x, 0, x, ..., N x.
+template <int N>
+class AngleMultiples {
+  public:
+    explicit AngleMultiples(double x) {
+        terms_[N] = {1, 0};
+        SinCos(x, terms_[N + 1].sin, terms_[N + 1].cos);
+        for (int n = 2; n <= N; ++n)
+            terms_[N + n] = terms_[N + n - 1] * terms_[N + 1];
+        for (int n = 1; n <= N; ++n)
+            terms_[N - n] = {terms_[N + n].cos, -terms_[N + n].sin};
+    }
+
+    // The point of the angle m x, m from -N to N.
+    const Unit& operator[](int m) const { return terms_[static_cast<size_t>(m + N)]; }
+
+  private:
+    std::array<Unit, 2 * N + 1> terms_{};
+};
+
+}  // namespace astro

@@ -1,0 +1,214 @@
+#include "astronomy/phases.h"
+
+#include <cmath>
+
+#include "astronomy/angle_multiples.h"
+#include "astronomy/delta_t.h"
+#include "astronomy/toolkit.h"
+
+namespace astro {
+
+const std::array<std::array<double, 5>, 5> MeanPhaseCoef = {{
+    {2451550.09765, 29.530588853, 0.0001337, -0.00000015, 0.00000000073},  // JDE
+    {2.5534, 29.10535669, -0.0000218, -0.00000011, 0},                     // M
+    {201.5643, 385.81693528, 0.0107438, 0.00001239, -0.000000058},         // M'
+    {160.7108, 390.67050274, -0.0016341, -0.00000227, 0.000000011},        // F
+    {124.7746, -1.5637558, 0.0020691, 0.00000215, 0},                      // Omega
+}};
+
+constexpr std::array<std::array<int16_t, 4>, 27> PhaseArgs = {{
+    {0, 0, 0, 0},    // unused
+    {0, 1, 0, 0},    // 1  M'
+    {1, 0, 0, 1},    // 2  M
+    {0, 2, 0, 0},    // 3  2M'
+    {0, 0, 2, 0},    // 4  2F
+    {-1, 1, 0, 1},   // 5  M' - M
+    {1, 1, 0, 1},    // 6  M' + M
+    {2, 0, 0, 2},    // 7  2M
+    {0, 1, -2, 0},   // 8  M' - 2F
+    {0, 1, 2, 0},    // 9  M' + 2F
+    {1, 2, 0, 1},    // 10 2M' + M
+    {0, 3, 0, 0},    // 11 3M'
+    {1, 0, 2, 1},    // 12 M + 2F
+    {1, 0, -2, 1},   // 13 M - 2F
+    {-1, 2, 0, 1},   // 14 2M' - M
+    {2, 1, 0, 0},    // 15 M' + 2M (New and Full Moon, no E)
+    {0, 2, -2, 0},   // 16 2M' - 2F
+    {3, 0, 0, 0},    // 17 3M
+    {1, 1, -2, 0},   // 18 M' + M - 2F
+    {0, 2, 2, 0},    // 19 2M' + 2F
+    {1, 1, 2, 0},    // 20 M' + M + 2F
+    {-1, 1, 2, 0},   // 21 M' - M + 2F
+    {-1, 1, -2, 0},  // 22 M' - M - 2F
+    {1, 3, 0, 0},    // 23 3M' + M
+    {0, 4, 0, 0},    // 24 4M'
+    {-2, 1, 0, 0},   // 25 M' - 2M
+    {2, 1, 0, 2},    // 26 M' + 2M (quarters, E^2)
+}};
+
+const std::array<std::array<double, 3>, 27> PhaseCoef = {{
+    {0, 0, 0},
+    {-0.40720, -0.40614, -0.62801},  // 1
+    {0.17241, 0.17302, 0.17172},     // 2
+    {0.01608, 0.01614, 0.00862},     // 3
+    {0.01039, 0.01043, 0.00804},     // 4
+    {0.00739, 0.00734, 0.00454},     // 5
+    {-0.00514, -0.00515, -0.01183},  // 6
+    {0.00208, 0.00209, 0.00204},     // 7
+    {-0.00111, -0.00111, -0.00180},  // 8
+    {-0.00057, -0.00057, -0.00070},  // 9
+    {0.00056, 0.00056, 0.00027},     // 10
+    {-0.00042, -0.00042, -0.00040},  // 11
+    {0.00042, 0.00042, 0.00032},     // 12
+    {0.00038, 0.00038, 0.00032},     // 13
+    {-0.00024, -0.00024, -0.00034},  // 14
+    {-0.00007, -0.00007, 0},         // 15
+    {0.00004, 0.00004, 0.00002},     // 16
+    {0.00004, 0.00004, 0.00003},     // 17
+    {0.00003, 0.00003, 0.00003},     // 18
+    {0.00003, 0.00003, 0.00004},     // 19
+    {-0.00003, -0.00003, -0.00004},  // 20
+    {0.00003, 0.00003, 0.00002},     // 21
+    {-0.00002, -0.00002, -0.00005},  // 22
+    {-0.00002, -0.00002, -0.00002},  // 23
+    {0.00002, 0.00002, 0},           // 24
+    {0, 0, 0.00004},                 // 25
+    {0, 0, -0.00028},                // 26
+}};
+
+const std::array<std::array<double, 3>, 15> PhaseAddTerms = {{
+    {0, 0, 0},
+    {299.77, 0.107408, 0.000325},   // A1
+    {251.88, 0.016321, 0.000165},   // A2
+    {251.83, 26.651886, 0.000164},  // A3
+    {349.42, 36.412478, 0.000126},  // A4
+    {84.66, 18.206239, 0.000110},   // A5
+    {141.74, 53.303771, 0.000062},  // A6
+    {207.14, 2.453732, 0.000060},   // A7
+    {154.84, 7.306860, 0.000056},   // A8
+    {34.52, 27.261239, 0.000047},   // A9
+    {207.19, 0.121824, 0.000042},   // A10
+    {291.34, 1.844379, 0.000040},   // A11
+    {161.72, 24.198154, 0.000037},  // A12
+    {239.56, 25.513099, 0.000035},  // A13
+    {331.55, 3.592518, 0.000023},   // A14
+}};
+
+double MeanPhaseTerm(int row, double k, double t) {
+    const auto& c = MeanPhaseCoef[static_cast<size_t>(row)];
+    return c[0] + c[1] * k + t * t * (c[2] + t * (c[3] + c[4] * t));
+}
+
+double PhaseLunation(double jd) {
+    const double t = (jd - 2451545.0) / 36525.0;
+    return Int((t * 100) * 12.3685);
+}
+
+namespace {
+
+// The multiples and powers of E the periodic sum below is built for.
+constexpr bool PhaseArgsWithin() {
+    for (const auto& a : PhaseArgs) {
+        if (a[0] < -3 || a[0] > 3 || a[1] < -4 || a[1] > 4 || a[2] < -2 || a[2] > 2 || a[3] < 0 ||
+            a[3] > 2) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(PhaseArgsWithin());
+
+// One phase (q = 0 New Moon, 1 First Quarter, 2 Full Moon, 3 Last Quarter)
+// at kq = k + q / 4 and its centuries tq: the mean phase with the node term,
+// the periodic terms and the correction of the quarters (days, JDE).
+double PhaseBeforePlanetaryTerms(double kq, double tq, int q) {
+    double jde = MeanPhaseTerm(0, kq, tq);
+    // The angles go into the sines unreduced: the sine reduces its argument
+    // exactly, so reducing into one turn first would change the instants by
+    // less than a millisecond and only cost time.
+    const double m = MeanPhaseTerm(1, kq, tq) * DegToRad;
+    const double mp = MeanPhaseTerm(2, kq, tq) * DegToRad;
+    const double f = MeanPhaseTerm(3, kq, tq) * DegToRad;
+    const double om = MeanPhaseTerm(4, kq, tq) * DegToRad;
+    jde -= 0.00017 * std::sin(om);
+
+    const double e = 1 - tq * (0.002516 + 0.0000074 * tq);
+    const double ePower[3] = {1, e, e * e};  // E^0, E, E^2
+    const size_t column = q == 0 ? 0 : q == 2 ? 1 : 2;
+    const AngleMultiples<3> mm(m);
+    const AngleMultiples<4> mpm(mp);
+    const AngleMultiples<2> fm(f);
+    double sum = 0;
+    for (size_t i = 1; i < PhaseArgs.size(); ++i) {
+        const double coef = PhaseCoef[i][column];
+        if (coef == 0) continue;  // adds nothing; the row belongs to the other column
+        const auto& a = PhaseArgs[i];
+        sum += coef * ((mm[a[0]] * mpm[a[1]] * fm[a[2]]).sin * ePower[a[3]]);
+    }
+    jde += sum;
+
+    if (q == 1 || q == 3) {
+        double w = 0.00306 - 0.00038 * e * mm[1].cos + 0.00026 * mpm[1].cos;
+        w = w - 0.00002 * (mpm[1] * mm[-1]).cos + 0.00002 * (mpm[1] * mm[1]).cos +
+            0.00002 * fm[2].cos;
+        jde += q == 1 ? w : -w;
+    }
+    return jde;
+}
+
+// The advance of the planetary arguments A2..A14 from one phase to the next
+// (a quarter of each rate per lunation), as a point on the unit circle.
+const std::array<Unit, 15>& QuarterAdvance() {
+    static const std::array<Unit, 15> advance = [] {
+        std::array<Unit, 15> r{};
+        for (size_t a = 2; a < PhaseAddTerms.size(); ++a) {
+            SinCos(PhaseAddTerms[a][1] * 0.25 * DegToRad, r[a].sin, r[a].cos);
+        }
+        return r;
+    }();
+    return advance;
+}
+
+}  // namespace
+
+std::array<double, 4> MoonPhaseJDEs(double k) {
+    // The planetary arguments are used unreduced. Those of A2..A14 are
+    // linear in kq, so each phase's are the previous phase's turned by a
+    // fixed step; A1 has a T^2 part and is computed for each phase.
+    const std::array<Unit, 15>& advance = QuarterAdvance();
+    std::array<Unit, 15> planetary{};
+    for (size_t a = 2; a < PhaseAddTerms.size(); ++a) {
+        SinCos((PhaseAddTerms[a][0] + PhaseAddTerms[a][1] * k) * DegToRad, planetary[a].sin,
+               planetary[a].cos);
+    }
+    std::array<double, 4> jde{};
+    for (int q = 0; q < 4; ++q) {
+        const double kq = k + q / 4.0;
+        const double tq = kq / 1236.85;
+        double v = PhaseBeforePlanetaryTerms(kq, tq, q);
+        const double a1 = PhaseAddTerms[1][0] + PhaseAddTerms[1][1] * kq - 0.009173 * tq * tq;
+        v += PhaseAddTerms[1][2] * std::sin(a1 * DegToRad);
+        for (size_t a = 2; a < PhaseAddTerms.size(); ++a) {
+            v += PhaseAddTerms[a][2] * planetary[a].sin;
+            planetary[a] = planetary[a] * advance[a];
+        }
+        jde[static_cast<size_t>(q)] = v;
+    }
+    return jde;
+}
+
+void MoonPhasesOfLunation(EngineState& s, const LocationState& loc, double k) {
+    const std::array<double, 4> jde = MoonPhaseJDEs(k);
+    for (int q = 0; q < 4; ++q) {
+        const double local = jde[static_cast<size_t>(q)] - (loc.ZoneDays + loc.DstDays);
+        // Delta T at the local value: the same year's value as at the
+        // dynamical instant except in the hours around the turn of a year.
+        s.LunationPhaseJD[static_cast<size_t>(q) + 1] = local - DeltaT(local) / 86400;
+    }
+}
+
+void MoonPhases(EngineState& s, const LocationState& loc, double jd) {
+    MoonPhasesOfLunation(s, loc, PhaseLunation(jd));
+}
+
+}  // namespace astro

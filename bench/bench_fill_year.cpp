@@ -1,0 +1,50 @@
+// Speed of filling a year database: a whole year's day figures and rows into
+// a new file, in one transaction.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include "core/daylight.h"
+#include "core/location.h"
+#include "core/month_model.h"
+#include "fishing_db/year_database.h"
+#include "fishing_db/year_filler.h"
+
+static void BM_FillYearDatabase(benchmark::State& state) {
+    // The SQLite driver is a plugin, which needs an application object.
+    static int argc = 1;
+    static char name[] = "tarnwick_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+
+    const int year = 2003;
+    core::CalendarState cal;
+    cal.settings.Locations.LocName[1] = "New York, NY";
+    cal.settings.Locations.LocLong[1] = 74.01;
+    cal.settings.Locations.LocLat[1] = 40.71;
+    cal.settings.Locations.LocTZ[1] = 5;
+    cal.startup.SystemZone = QTimeZone("America/New_York");
+    cal.startup.DstBiasMinutes = core::DaylightBiasMinutes(cal.startup.SystemZone, year);
+    core::ApplyLocationState(cal);
+    cal.selection.CalYear = year;
+    cal.selection.HourBarUT = 0.5 + cal.location.ZoneDays;
+    cal.selection.CalMonth = 1;
+    core::SetupMonth(cal);
+
+    QTemporaryDir folder;
+    const QString path = fishing_db::YearFilePath(folder.path(), year);
+    for (auto _ : state) {
+        const QSqlError e = fishing_db::FillYearDatabase(cal, path);
+        if (e.isValid()) {
+            state.SkipWithError(qPrintable(e.text()));
+            break;
+        }
+        state.PauseTiming();
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FillYearDatabase)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,54 @@
+// Speed of the month refresh: two month set-ups with the year's events, the
+// 37 day cells, the selected day's figures, the info panel and the moon
+// picture, on an offscreen main window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "calendar_ui/main_window.h"
+#include "core/settings.h"
+
+namespace {
+
+// A first start's settings: every key missing.
+class EmptyStore : public core::SettingsStore {
+  public:
+    QString Read(const QString&, const QString& defaultText) override { return defaultText; }
+    void Write(const QString&, const QString&) override {}
+    void DeleteSection() override {}
+};
+
+// 26 February 2003: the Moon is above the horizon at noon, so the refresh
+// includes the turn of the moon picture (the default option is on).
+class FixedClock : public ui::Clock {
+  public:
+    QDateTime Now() const override { return QDateTime(QDate(2003, 2, 26), QTime(10, 30)); }
+};
+
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "tarnwick_bench";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);  // lives to the end of the program
+}
+
+}  // namespace
+
+static void BM_ShowMonth(benchmark::State& st) {
+    EnsureApplication();
+    core::CalendarState state;
+    EmptyStore store;
+    core::LoadSettings(store, state.settings, state.location);
+    state.current.CurLoc = state.settings.DefLoc;
+    FixedClock clock;
+    ui::FrmCalendar window(state, clock);
+    window.Form_Load();
+    window.Form_Activate();
+    for (auto _ : st) {
+        window.ShowMonth();
+        benchmark::DoNotOptimize(state.engine.MoonIllumPercent);
+    }
+}
+BENCHMARK(BM_ShowMonth)->Unit(benchmark::kMillisecond);

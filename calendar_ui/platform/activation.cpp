@@ -1,0 +1,56 @@
+#include "calendar_ui/platform/activation.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+namespace {
+
+constexpr char kPassingDialog[] = "tarnwickPassingDialog";
+
+// Message, input, file, colour and printer dialogs pass: the window under
+// them gets the focus back as if they had not been there.
+bool IsPassingDialog(const QWidget* w) {
+    return w->property(kPassingDialog).toBool() || qobject_cast<const QMessageBox*>(w) ||
+           qobject_cast<const QInputDialog*>(w) || qobject_cast<const QFileDialog*>(w) ||
+           qobject_cast<const QColorDialog*>(w) || qobject_cast<const QAbstractPrintDialog*>(w) ||
+           qobject_cast<const QPageSetupDialog*>(w);
+}
+
+QWidget* WidgetOf(QWindow* window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+void MarkAsPassingDialog(QWidget* dialog) {
+    dialog->setProperty(kPassingDialog, true);
+}
+
+ActivationWatcher::ActivationWatcher(QWidget* window, std::function<void()> handler)
+    : QObject(window), window_(window), handler_(std::move(handler)) {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            &ActivationWatcher::OnFocusWindowChanged);
+}
+
+void ActivationWatcher::OnFocusWindowChanged(QWindow* now) {
+    if (!now) return;  // the program lost the focus to another application
+    const Qt::WindowType type = now->type();
+    if (type == Qt::Popup || type == Qt::ToolTip) return;
+    QWidget* widget = WidgetOf(now);
+    const bool isWatched = widget == window_;
+    if (isWatched && last_ && last_ != now && lastCounts_) handler_();
+    last_ = now;
+    lastCounts_ = !isWatched && !(widget && IsPassingDialog(widget));
+}
+
+}  // namespace ui

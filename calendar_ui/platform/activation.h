@@ -1,0 +1,35 @@
+#pragma once
+// Activation among the program's own windows. A window's activation handler
+// runs when the window gets the focus back from another window of this
+// program (a companion window that closed or was left); it does not run when
+// the user comes back from another application, nor when one of the
+// program's passing dialogs (message boxes, the printer set-up) closes.
+// Menus and tooltips do not count as windows here.
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+class QWindow;
+
+namespace ui {
+
+// Marks a dialog whose closing does not count as coming back from another
+// window; message, input, file, colour and printer dialogs count so already.
+void MarkAsPassingDialog(QWidget* dialog);
+
+class ActivationWatcher : public QObject {
+    Q_OBJECT
+  public:
+    ActivationWatcher(QWidget* window, std::function<void()> handler);
+
+  private:
+    void OnFocusWindowChanged(QWindow* now);
+
+    QWidget* window_;
+    std::function<void()> handler_;
+    const QWindow* last_ = nullptr;  // compared, never dereferenced: it may be gone
+    bool lastCounts_ = false;        // the last focus window was a companion window
+};
+
+}  // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+// The program's fonts. The classic layout names Windows faces; on Linux each
+// maps to a DejaVu face of the same kind, sized in pixels at 96 dots per inch.
+
+#include <QFont>
+
+namespace ui {
+
+enum class FontFace {
+    Sans,           // the sans-serif face of labels, frames and menus
+    SansCondensed,  // a sans-serif row that must fit a fixed width (day cells)
+    Serif,
+    Mono,
+};
+
+QFont UiFont(FontFace face, double points, bool bold);
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+// The month and year model: the shown month's place in the 37-cell grid and
+// the year's per-day records with their events, ratings and holidays.
+
+#include <QString>
+
+#include "core/calendar_state.h"
+
+namespace core {
+
+// Days of a month 1..12 with February as 28; callers add the leap day.
+int16_t DaysInMonth(int month);
+
+// month.LeapYear from calYear by the Gregorian rule.
+void SetLeapYear(MonthModel& month, int calYear);
+
+// Sets up the model for selection.CalYear and CalMonth: MonthDays, FirstCell,
+// YearLength, YearStartJD, MonthFirstDOY, MonthJD, fresh empty YearDays, then
+// the year's events and ratings (YearEvents) and the holidays with the
+// daylight-saving change days (MarkHolidays). The whole year is rebuilt
+// whatever the month.
+void SetupMonth(CalendarState& state);
+
+// PrevMonthLength: the days of the month before CalMonth (December 2500
+// before January 1900). Sets the model up for that month and leaves it so;
+// CalYear and CalMonth are kept.
+void PrevMonthDays(CalendarState& state);
+
+// "Jan" .. "Dec" for 1..12.
+QString MonthAbbrev(int month);
+
+// A 12-hour time text cut before its "M" ("06:12 AM" gives "06:12 A"); a
+// placeholder beginning with "****" is returned as it is, as is a text
+// without an "M".
+QString TrimAmPm(const QString& text);
+
+}  // namespace core

@@ -1,0 +1,54 @@
+#pragma once
+// The program's start: the steps before the first window.
+
+#include <QDate>
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+#include <memory>
+
+#include "core/calendar_state.h"
+#include "core/message_box.h"
+
+namespace core {
+
+// What Main reads of the system, passed in so that a test sets each one.
+struct StartupSeams {
+    MessageBoxes& messages;
+    QDate today;              // the local date of the start
+    QStringList arguments;    // the command-line arguments, without the program's name
+    QString shortDateOf1997;  // the system's short-date text of 31 December 1997
+    QTimeZone systemZone;     // the system's time zone
+};
+
+// The guard against a second running copy: a lock file in the settings
+// folder, held as long as this object lives.
+class InstanceLock {
+  public:
+    // True when no other copy holds the lock in folder; this one holds it then.
+    bool Acquire(const QString& folder);
+
+  private:
+    std::unique_ptr<QLockFile> lock_;
+};
+
+// The order of day and month and the separator of the system's short date,
+// from its text of 31 December 1997: "12/31/1997" gives '/' and month first,
+// "31.12.1997" '.' and day first. A text that begins with the year
+// ("1997-12-31") gives the separator after the year and month first.
+struct DateOrder {
+    bool monthFirst = true;
+    char separator = '/';
+};
+DateOrder ProbeDateOrder(const QString& shortDateOf1997);
+
+// Main's steps in order: the daylight bias, the second-instance test ("Program
+// Already Running!"), the reset of the stored settings when any argument is
+// given, the date-order probe, today as the selected date, LoadSettings and
+// the default location as the current one. Returns false when the program
+// must end now (another copy runs); true when the main window is to be shown
+// next. The lock stays held in `lock` for the program's life.
+bool Main(CalendarState& state, const StartupSeams& seams, InstanceLock& lock);
+
+}  // namespace core

@@ -1,0 +1,167 @@
+#include "fishing_db/year_filler.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <cmath>
+
+#include "astronomy/clock_text.h"
+#include "astronomy/moon_day.h"
+#include "astronomy/sun_day.h"
+#include "core/daylight.h"
+#include "fishing_db/year_database.h"
+
+namespace fishing_db {
+
+namespace {
+
+QSqlError Failure(const QString& text) {
+    return QSqlError(text, QString(), QSqlError::ConnectionError);
+}
+
+// The insert of one day's row; the placeholders follow kInsertColumns.
+constexpr const char* kInsertColumns[] = {
+    "JulianDate", "IllumPercent", "GraphicType",   "MoonAge",          "Waxing",
+    "Major1",     "Major2",       "Minor1",        "Minor2",           "DaylightHours",
+    "SunRise",    "SunSet",       "CivilTwilight", "NauticalTwilight", "AstronomicalTwilight",
+    "MoonRise",   "MoonSet",      "Month",         "DayOfWeek_",       "Perigee",
+};
+constexpr int kInsertCount = static_cast<int>(std::size(kInsertColumns));
+
+QString InsertStatement() {
+    QString names, marks;
+    for (int i = 0; i < kInsertCount; ++i) {
+        if (i > 0) {
+            names += ", ";
+            marks += ", ";
+        }
+        names += QLatin1String(kInsertColumns[i]);
+        marks += '?';
+    }
+    return QStringLiteral("INSERT INTO table1 (%1) VALUES (%2)").arg(names, marks);
+}
+
+// Begin and end of one twilight row of SunTimes as the 12-hour texts, joined
+// by "/".
+QString TwilightText(const astro::LocationState& loc, const astro::SunTimesTable& sun, int row) {
+    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, sun[row][1]) + "/" +
+                                  astro::TimeText(loc, astro::kTimeOfDay, sun[row][3]));
+}
+
+// Binds the row of local date jd from the figures the engine has just left.
+void BindDay(QSqlQuery& q, const astro::EngineState& s, const astro::LocationState& loc,
+             const astro::DayRecord& rec, double jd) {
+    // jd is the local 0 h of the date; the civil day number is that of noon.
+    const QDate date = QDate::fromJulianDay(static_cast<qint64>(std::floor(jd + 0.5)));
+    const auto& sun = s.SunTimes;
+    const auto& moon = s.MoonEvents;
+    int i = 0;
+    q.bindValue(i++, StoredDateText(date));
+    q.bindValue(i++, static_cast<int>(s.MoonIllumPercent));
+    q.bindValue(i++, static_cast<int>(rec.GraphicType));
+    q.bindValue(i++, static_cast<int>(rec.MoonAge));
+    q.bindValue(i++, static_cast<int>(s.MoonWaxing));
+    // The plain times, never the marked text of an estimated transit.
+    q.bindValue(i++, StoredTimeText(s.Major1Hours));
+    q.bindValue(i++, StoredTimeText(s.Major2Hours));
+    q.bindValue(i++, s.Minor1Hours >= 0 ? s.Minor1Hours : -1.0);
+    q.bindValue(i++, s.Minor2Hours >= 0 ? s.Minor2Hours : -1.0);
+    q.bindValue(i++, s.DayLength);
+    q.bindValue(i++, StoredTimeText(sun[0][1]));
+    q.bindValue(i++, StoredTimeText(sun[0][3]));
+    q.bindValue(i++, TwilightText(loc, sun, 1));
+    q.bindValue(i++, TwilightText(loc, sun, 2));
+    q.bindValue(i++, TwilightText(loc, sun, 3));
+    q.bindValue(i++, moon.RiseFlag == 2 ? -1.0 : moon.Rise);
+    q.bindValue(i++, moon.SetFlag == 2 ? -1.0 : moon.Set);
+    q.bindValue(i++, date.month());
+    q.bindValue(i++, date.dayOfWeek() % 7 + 1);  // Qt counts Monday 1 .. Sunday 7
+    q.bindValue(i++, static_cast<int>(rec.ApsisType));
+}
+
+// Computes and inserts every day of the year on an open, empty year database,
+// in one transaction.
+QSqlError InsertYear(core::CalendarState& state, const QSqlDatabase& db,
+                     const FillProgress& progress) {
+    QSqlDatabase tx = db;
+    if (!tx.transaction()) return tx.lastError();
+    QSqlQuery q(db);
+    if (!q.prepare(InsertStatement())) {
+        const QSqlError e = q.lastError();
+        tx.rollback();
+        return e;
+    }
+    // The engine reads the daylight offset from the location; it changes day
+    // by day here, on a copy, so the caller's location keeps its own.
+    astro::LocationState loc = state.location;
+    const astro::YearModel& year = state.month.Year;
+    const core::DaylightChangeDays change{state.month.DstStartDOY, state.month.DstEndDOY};
+    const double daylightDays = state.startup.DstBiasMinutes / 1440.0;
+    const int dayCount = year.YearLength - 1;
+    for (int d = 1; d <= dayCount; ++d) {
+        loc.DstDays = core::IsDaylightDay(change, d) ? daylightDays : 0.0;
+        if (progress) progress(d, dayCount);
+        const double jd = year.YearStartJD + d - 1;
+        astro::SunDayFigures(state.engine, loc, jd);
+        astro::MoonDayFigures(state.engine, loc, state.selection, jd);
+        BindDay(q, state.engine, loc, year.YearDays[static_cast<size_t>(d)], jd);
+        if (!q.exec()) {
+            const QSqlError e = q.lastError();
+            q.finish();
+            tx.rollback();
+            return e;
+        }
+    }
+    q.finish();
+    if (!tx.commit()) {
+        const QSqlError e = tx.lastError();
+        tx.rollback();
+        return e;
+    }
+    return QSqlError();
+}
+
+}  // namespace
+
+QString FillingFilePath(const QString& path) {
+    return path + QStringLiteral(".part");
+}
+
+QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
+                           const FillProgress& progress) {
+    const QString native = QDir::toNativeSeparators(path);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        return Failure(
+            QStringLiteral("Cannot make the folder %1.").arg(QDir::toNativeSeparators(folder)));
+    }
+    if (QFileInfo::exists(path)) return Failure(QStringLiteral("%1 already exists.").arg(native));
+
+    // A file under the filling name is what an interrupted fill left; it is
+    // never a year database, so it is made again from nothing.
+    const QString filling = FillingFilePath(path);
+    if (QFileInfo::exists(filling) && !QFile::remove(filling)) {
+        return Failure(QStringLiteral("Cannot remove %1.").arg(QDir::toNativeSeparators(filling)));
+    }
+
+    QSqlError error;
+    {
+        YearConnection conn(QStringLiteral("YearFiller ") + path);
+        error = CreateYearDatabase(conn, filling);
+        if (!error.isValid()) error = InsertYear(state, conn.Database(), progress);
+        conn.Close();
+    }
+    if (!error.isValid() && !QFile::rename(filling, path)) {
+        error = Failure(QStringLiteral("Cannot rename %1 to %2.")
+                            .arg(QDir::toNativeSeparators(filling), native));
+    }
+    if (error.isValid()) {
+        QFile::remove(filling);
+        QFile::remove(filling + QStringLiteral("-journal"));
+    }
+    return error;
+}
+
+}  // namespace fishing_db

@@ -1,0 +1,358 @@
+// The main window on the real engine and core, offscreen: the load, the
+// month refresh and grid, the month and year controls with their refresh
+// counts, the phase legend, the moon picture's click and the layout.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "calendar_ui/main_window.h"
+#include "calendar_ui/platform/twips.h"
+#include "core/core_support.h"
+#include "core/startup.h"
+
+namespace {
+
+using ui::FrmCalendar;
+
+class SettableClock : public ui::Clock {
+  public:
+    QDateTime Now() const override { return now; }
+    QDateTime now;
+};
+
+// A first start (nothing stored) on a given day, then the main window.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void Start(QDate today, QTime time = QTime(10, 30)) {
+        clock_.now = QDateTime(today, time);
+        const core::StartupSeams seams{
+            messages_, today, {}, QStringLiteral("12/31/1997"), QTimeZone("America/Chicago")};
+        ASSERT_TRUE(core::Main(state_, seams, lock_));
+        window_ = std::make_unique<FrmCalendar>(state_, clock_);
+        window_->Show();
+    }
+    FrmCalendar& W() { return *window_; }
+    astro::Selection& Sel() { return state_.selection; }
+
+    // Shows month/year as the year bar and the month would be left by the user.
+    void ShowAt(int year, int month) {
+        Sel().CalMonth = static_cast<int16_t>(month);
+        if (W().VsbYear()->Value() == year) {
+            W().VsbYear_Change();
+        } else {
+            W().VsbYear()->SetValue(year);
+        }
+        ASSERT_EQ(Sel().CalYear, year);
+    }
+
+    coretest::ConfigFolder config_;
+    coretest::RecordingMessages messages_;
+    core::InstanceLock lock_;
+    core::CalendarState state_;
+    SettableClock clock_;
+    std::unique_ptr<FrmCalendar> window_;
+};
+
+QRgb CellPixel(FrmCalendar& w, int cell, int x, int y) {
+    return w.Txtpic(cell)->Surface().Pixel(x, y);
+}
+
+TEST_F(MainWindowTest, LoadShowsTodayAtNoonAndKeepsTheClipboard) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied elsewhere"));
+    Start(QDate(2003, 2, 14));
+    EXPECT_EQ(Sel().CalYear, 2003);
+    EXPECT_EQ(Sel().CalMonth, 2);
+    EXPECT_EQ(state_.month.FirstCell, 6);  // February 2003 starts on a Saturday
+    EXPECT_EQ(Sel().SelCell, 19);
+    EXPECT_DOUBLE_EQ(Sel().SelJD, 2452684.5);  // 14 February 2003, 0 h
+    EXPECT_EQ(W().CalDay, 14);
+    EXPECT_EQ(W().VsbYear()->Value(), 2003);
+    EXPECT_EQ(W().VsbHour()->Value(), 720);
+    EXPECT_FALSE(W().Loading());
+    EXPECT_EQ(W().Label(15)->text(), "12:00 PM");
+    EXPECT_EQ(W().Label(11)->text(), "Feb");
+    EXPECT_EQ(W().Label(12)->text(), "2003");
+    EXPECT_EQ(W().StatusBar1()->PanelText(1), "Alexandria, LA");
+    // The day's figures are in the panel.
+    EXPECT_EQ(W().Label(14)->text().toStdString(), state_.engine.SunriseText);
+    EXPECT_EQ(W().Label(16)->text().toStdString(), state_.engine.SunsetText);
+    EXPECT_FALSE(W().Label(0)->text().isEmpty());
+    EXPECT_FALSE(W().Label(19)->text().isEmpty());
+    // Today's cell carries the red frame (its bottom edge, clear of the pictures).
+    const int bottom = W().Txtpic(19)->Surface().Height() - 1;
+    EXPECT_EQ(CellPixel(W(), 19, 50, bottom), qRgb(255, 0, 0));
+    EXPECT_EQ(CellPixel(W(), 18, 50, bottom), qRgb(192, 192, 192));
+    // The moon picture holds a disc.
+    const ui::PictureSurface& moon = W().PicM()->Surface();
+    EXPECT_NE(moon.Pixel(moon.Width() / 2 - 30, moon.Height() / 2), qRgb(192, 192, 192));
+    EXPECT_EQ(moon.Pixel(1, 1), qRgb(192, 192, 192));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied elsewhere");
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(MainWindowTest, LocationMenusAndChecksFollowTheSettings) {
+    Start(QDate(2003, 2, 14));
+    const ui::MainMenus& m = W().Menus();
+    EXPECT_EQ(m.DLoc[1]->text(), "# 1 Alexandria, LA  [Def]");
+    EXPECT_EQ(m.Loc[1]->text(), "# 1 Alexandria, LA  [Def]");
+    EXPECT_EQ(m.DLoc[10]->text(), "# 10 Seattle, Wa");
+    EXPECT_TRUE(m.DLoc[1]->isChecked());
+    EXPECT_FALSE(m.DLoc[2]->isChecked());
+    EXPECT_FALSE(m.DST[0]->isChecked());  // standard time at first start
+    EXPECT_TRUE(m.DST[1]->isChecked());
+    EXPECT_FALSE(m.Mouse[0]->isChecked());  // "On Click"
+    EXPECT_TRUE(m.Mouse[1]->isChecked());
+    EXPECT_FALSE(m.Pangle[0]->isChecked());
+    EXPECT_TRUE(m.Pangle[1]->isChecked());
+
+    state_.current.CurLoc = 3;
+    core::ApplyLocation(state_, &W());
+    EXPECT_TRUE(m.DLoc[3]->isChecked());
+    EXPECT_FALSE(m.DLoc[1]->isChecked());
+    EXPECT_EQ(W().StatusBar1()->PanelText(1), "Los Angeles, CA");
+}
+
+TEST_F(MainWindowTest, CellsOfASundayStartASaturdayStartAndACommonFebruary) {
+    Start(QDate(2003, 2, 14));
+    struct Case {
+        int year, month, firstCell, lastCell;
+    };
+    const Case kCases[] = {
+        {2003, 6, 0, 29},  // June 2003 starts on a Sunday
+        {2003, 2, 6, 33},  // February 2003 on a Saturday
+        {2015, 2, 0, 27},  // a common February from a Sunday
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
+        ShowAt(c.year, c.month);
+        EXPECT_EQ(state_.month.FirstCell, c.firstCell);
+        for (int i = 0; i < ui::kDayCells; ++i) {
+            const bool inMonth = i >= c.firstCell && i <= c.lastCell;
+            EXPECT_EQ(W().Txtpic(i)->isEnabled(), inMonth) << i;
+            EXPECT_EQ(CellPixel(W(), i, 45, 29), inMonth ? qRgb(192, 192, 192) : qRgb(0, 0, 255))
+                << i;
+        }
+        // Not today's month: day 1 is selected.
+        EXPECT_EQ(Sel().SelCell, c.year == 2003 && c.month == 2 ? 19 : c.firstCell);
+    }
+}
+
+TEST_F(MainWindowTest, HolidaysAndEventMarksOnTheRealYear) {
+    Start(QDate(2003, 2, 14));
+    ShowAt(2003, 12);
+    const core::MonthModel& m = state_.month;
+    const int firstDoy = m.MonthFirstDOY[12];
+    // Christmas Day is a holiday: its number is red. The probe keeps clear
+    // of the selection frame at the cell's edge.
+    auto numberRed = [&](int day) {
+        const int cell = m.FirstCell + day - 1;
+        for (int y = 3; y < 10; ++y)
+            for (int x = 3; x < 12; ++x)
+                if (CellPixel(W(), cell, x, y) == qRgb(255, 0, 0)) return true;
+        return false;
+    };
+    EXPECT_TRUE(numberRed(25));
+    // Every day's marks follow its record: apsis (not the days beside a
+    // perigee), declination and season each one "^^".
+    int marked = 0;
+    for (int day = 1; day <= 31; ++day) {
+        const astro::DayRecord& d = m.Year.YearDays[static_cast<size_t>(firstDoy + day - 1)];
+        const int cell = m.FirstCell + day - 1;
+        const ui::DayCellView v = ui::MonthCellView(
+            cell, {m.FirstCell, m.MonthDays, m.PrevMonthLength, firstDoy}, m.Year.YearDays);
+        EXPECT_EQ(v.marks, (d.ApsisType > 0) + (d.DeclType > 0) + (d.SeasonJD > 0)) << day;
+        marked += v.marks;
+        if (d.Holiday == 0 && d.Text.empty()) {
+            EXPECT_FALSE(numberRed(day)) << day;
+        }
+    }
+    // December has its solstice, an apogee or perigee and declination extremes.
+    EXPECT_GE(marked, 4);
+}
+
+TEST_F(MainWindowTest, MonthStepsWrapTheYearAndRefreshOnce) {
+    Start(QDate(2003, 2, 14));
+    QSignalSpy refreshes(&W(), &FrmCalendar::MonthShown);
+    struct Case {
+        const char* name;
+        int year, month;
+        bool forward;
+        int wantYear, wantMonth;
+    };
+    const Case kCases[] = {
+        {"December 2500 forward", 2500, 12, true, 1900, 1},
+        {"January 1900 back", 1900, 1, false, 2500, 12},
+        {"January 1901 back", 1901, 1, false, 1900, 12},
+        {"December 2003 forward", 2003, 12, true, 2004, 1},
+        {"June 2003 forward", 2003, 6, true, 2003, 7},
+        {"June 2003 back", 2003, 6, false, 2003, 5},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ShowAt(c.year, c.month);
+        refreshes.clear();
+        W().VsbHour()->SetValue(100);
+        if (c.forward) {
+            QTest::mouseClick(W().IncMonth(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(W().DecMonth(), Qt::LeftButton);
+        }
+        EXPECT_EQ(Sel().CalYear, c.wantYear);
+        EXPECT_EQ(Sel().CalMonth, c.wantMonth);
+        EXPECT_EQ(W().VsbYear()->Value(), c.wantYear);
+        EXPECT_EQ(W().Label(12)->text().toInt(), c.wantYear);
+        EXPECT_EQ(W().VsbHour()->Value(), 720);
+        EXPECT_EQ(W().SkipRefresh, 0);
+        EXPECT_EQ(refreshes.count(), 1);
+        EXPECT_EQ(Sel().SelCell, state_.month.FirstCell);
+    }
+}
+
+TEST_F(MainWindowTest, NowRefreshesTwiceFromAnotherYearAndOnceWithinIt) {
+    Start(QDate(2003, 2, 14));
+    QSignalSpy refreshes(&W(), &FrmCalendar::MonthShown);
+    ShowAt(2010, 7);
+    refreshes.clear();
+    QTest::mouseClick(W().CmdNOW(), Qt::LeftButton);
+    EXPECT_EQ(refreshes.count(), 2);
+    EXPECT_EQ(Sel().CalYear, 2003);
+    EXPECT_EQ(Sel().CalMonth, 2);
+    EXPECT_EQ(Sel().SelCell, 19);
+
+    ShowAt(2003, 9);
+    refreshes.clear();
+    QTest::mouseClick(W().CmdNOW(), Qt::LeftButton);
+    EXPECT_EQ(refreshes.count(), 1);
+    EXPECT_EQ(Sel().SelCell, 19);
+
+    // After midnight the refresh of the current month selects the new day.
+    clock_.now = QDateTime(QDate(2003, 2, 15), QTime(0, 1));
+    QTest::mouseClick(W().CmdNOW(), Qt::LeftButton);
+    EXPECT_EQ(Sel().SelCell, 20);
+    EXPECT_DOUBLE_EQ(Sel().SelJD, 2452685.5);
+}
+
+TEST_F(MainWindowTest, DraggingTheYearBarShowsNothingUntilReleased) {
+    Start(QDate(2003, 2, 14));
+    QSignalSpy refreshes(&W(), &FrmCalendar::MonthShown);
+    ui::ClassicScrollBar* bar = W().VsbYear();
+    bar->setSliderDown(true);
+    bar->setSliderPosition(bar->sliderPosition() - 7);  // up: later years
+    EXPECT_EQ(Sel().CalYear, 2010);
+    EXPECT_EQ(W().Label(12)->text(), "2003");
+    EXPECT_EQ(refreshes.count(), 0);
+    bar->setSliderDown(false);
+    EXPECT_EQ(refreshes.count(), 1);
+    EXPECT_EQ(W().Label(12)->text(), "2010");
+}
+
+TEST_F(MainWindowTest, SouthernHemisphereShowsFirstQuarterLitOnTheLeft) {
+    Start(QDate(2003, 2, 14));
+    // February 2003 has its first quarter on the 9th.
+    auto firstQuarterCell = [&] {
+        const core::MonthModel& m = state_.month;
+        for (int day = 1; day <= m.MonthDays; ++day)
+            if (m.Year.YearDays[static_cast<size_t>(m.MonthFirstDOY[2] + day - 1)].Phase == 2)
+                return m.FirstCell + day - 1;
+        return -1;
+    };
+    const int cell = firstQuarterCell();
+    ASSERT_GE(cell, 0);
+    // The icon's disc is 28 pixels wide from x 35 (520 twips): sample each half.
+    const int iconLeft = ui::TwipsToPixels(520);
+    EXPECT_EQ(CellPixel(W(), cell, iconLeft + 8, 14), qRgb(0, 0, 0));
+    EXPECT_EQ(CellPixel(W(), cell, iconLeft + 20, 14), qRgb(255, 255, 255));
+
+    state_.settings.Locations.LocLat[1] = -33.87;
+    core::ApplyLocation(state_, &W());
+    W().ShowMonth();
+    EXPECT_EQ(state_.location.SouthernHemisphere, -1);
+    const int southCell = firstQuarterCell();
+    ASSERT_GE(southCell, 0);
+    EXPECT_EQ(CellPixel(W(), southCell, iconLeft + 8, 14), qRgb(255, 255, 255));
+    EXPECT_EQ(CellPixel(W(), southCell, iconLeft + 20, 14), qRgb(0, 0, 0));
+}
+
+TEST_F(MainWindowTest, ClickOnThePlainOrTheTurnedMoonPictureShowsTheTurnedView) {
+    Start(QDate(2003, 2, 14));
+    state_.settings.ParallacticAngle = false;
+    W().DrawMoonPhase();
+    EXPECT_FALSE(W().ToPict()->isVisible());
+
+    // The last figures, with the Moon above the horizon.
+    state_.engine.AzAlt[2][2] = 0.4;
+    state_.engine.MoonParAngle = 0.3;
+    QTest::mouseClick(W().PicM(), Qt::LeftButton);
+    EXPECT_TRUE(W().ToPict()->isVisible());
+    EXPECT_FALSE(state_.settings.ParallacticAngle);
+    const QImage first = W().ToPict()->Surface().Image();
+
+    // The turned picture lies over the plain one: a click on it is the same click.
+    state_.engine.MoonParAngle = -1.2;
+    QTest::mouseClick(W().ToPict(), Qt::LeftButton);
+    EXPECT_TRUE(W().ToPict()->isVisible());
+    EXPECT_NE(W().ToPict()->Surface().Image(), first);
+    EXPECT_FALSE(state_.settings.ParallacticAngle);
+
+    // Below the horizon the click draws the upright picture.
+    state_.engine.AzAlt[2][2] = -0.1;
+    QTest::mouseClick(W().ToPict(), Qt::LeftButton);
+    EXPECT_FALSE(W().ToPict()->isVisible());
+}
+
+TEST_F(MainWindowTest, ComingBackFromAnotherWindowResetsTheHourBarAndRecomputesTheMoon) {
+    Start(QDate(2003, 2, 14));
+    W().activateWindow();
+    QApplication::processEvents();
+    W().VsbHour()->SetValue(300);
+    EXPECT_EQ(W().Label(15)->text(), "05:00 AM");
+    QWidget companion;
+    companion.show();
+    companion.activateWindow();
+    QApplication::processEvents();
+    companion.close();
+    W().activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(W().VsbHour()->Value(), 720);
+    EXPECT_EQ(W().Label(15)->text(), "12:00 PM");
+}
+
+TEST_F(MainWindowTest, ControlsSitAtTheirLayoutPositions) {
+    Start(QDate(2003, 2, 14));
+    using ui::TwipsRect;
+    EXPECT_EQ(W().centralWidget()->size(), QSize(496, 382));
+    EXPECT_EQ(W().Txtpic(0)->geometry(), TwipsRect(30, 2117, 1000, 536));
+    EXPECT_EQ(W().Txtpic(36)->geometry(), TwipsRect(1035, 4815, 1000, 536));
+    EXPECT_EQ(W().Txtpic(13)->geometry(), TwipsRect(6060, 2662, 1000, 536));
+    EXPECT_EQ(W().PicM()->geometry(), TwipsRect(4800, 0, 1628, 1455));
+    EXPECT_EQ(W().ToPict()->geometry(), W().PicM()->geometry());
+    EXPECT_EQ(W().VsbHour()->geometry(), TwipsRect(6850, 0, 225, 1590));
+    EXPECT_EQ(W().VsbYear()->geometry(), TwipsRect(7080, 2100, 255, 2769));
+    EXPECT_EQ(W().DecMonth()->geometry(), TwipsRect(5520, 4860, 435, 435));
+    EXPECT_EQ(W().CmdNOW()->geometry(), TwipsRect(5940, 4860, 435, 435));
+    EXPECT_EQ(W().IncMonth()->geometry(), TwipsRect(6360, 4860, 435, 435));
+    EXPECT_EQ(W().Frame(3)->geometry(), TwipsRect(2340, 0, 2280, 674));
+    EXPECT_EQ(W().Label(19)->geometry(), TwipsRect(180, 390, 825, 225));
+    EXPECT_EQ(W().Label(19)->parentWidget(), W().Frame(3));
+    EXPECT_EQ(W().Label(11)->geometry(), TwipsRect(1680, 1440, 795, 375));
+    EXPECT_EQ(W().StatusBar1()->geometry(), TwipsRect(0, 5400, 7440, 330));
+    // Panel 1 covers 0..2000 twips, so the tooltip's 15..1995 lies on it.
+    EXPECT_EQ(W().StatusBar1()->Panel(1)->geometry().width(), ui::TwipsToPixels(2000));
+    EXPECT_EQ(W().StatusBar1()->Panel(9)->geometry().right() + 1, ui::TwipsToPixels(6425));
+    EXPECT_EQ(W().Frame(0)->title(), "Majors");
+    EXPECT_EQ(W().Frame(2)->title(), "Daylight Hours");
+    EXPECT_EQ(W().CmdNOW()->text(), "Now");
+    EXPECT_EQ(W().Label(26)->toolTip(), " Moon is due South/North ");
+    EXPECT_EQ(W().Label(15)->toolTip(), " Click to Reset Hour Bar ");
+    // The window stands at the stored 300, 300 twips.
+    EXPECT_EQ(W().pos(), QPoint(20, 20));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#pragma once
+// Test helpers of the calendar core: a temporary configuration folder, a
+// time zone set through TZ, and recording stand-ins for the message boxes
+// and the settings store.
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <vector>
+
+#include "core/message_box.h"
+#include "core/settings.h"
+
+namespace coretest {
+
+// Points XDG_CONFIG_HOME and Qt's user settings path at a fresh temporary
+// folder for the object's life, so that nothing touches the user's settings.
+class ConfigFolder {
+  public:
+    ConfigFolder()
+        : oldXdg_(qgetenv("XDG_CONFIG_HOME")),
+          hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+        qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+        // Qt keeps the settings path it found first; point it here as well.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+    }
+    ~ConfigFolder() {
+        if (hadXdg_) {
+            qputenv("XDG_CONFIG_HOME", oldXdg_);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+    }
+    QString Path() const { return dir_.path(); }
+    QString SettingsFile() const { return dir_.path() + QStringLiteral("/Tarnwick/Tarnwick.ini"); }
+
+    // Writes key = text into the store's section, as a previous run would have.
+    void Store(const QString& key, const QString& text) const {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, core::kSettingsApp,
+                    core::kSettingsApp);
+        s.setValue(core::kSettingsSection + u'/' + key, text);
+    }
+    // The keys of the section in the file.
+    QStringList StoredKeys() const {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, core::kSettingsApp,
+                    core::kSettingsApp);
+        s.beginGroup(core::kSettingsSection);
+        return s.childKeys();
+    }
+    QString Stored(const QString& key) const {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, core::kSettingsApp,
+                    core::kSettingsApp);
+        return s.value(core::kSettingsSection + u'/' + key).toString();
+    }
+
+  private:
+    QTemporaryDir dir_;
+    QByteArray oldXdg_;
+    bool hadXdg_;
+};
+
+// Sets the process's time zone through TZ for the object's life.
+class ScopedTimeZone {
+  public:
+    explicit ScopedTimeZone(const char* id)
+        : old_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", id);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (had_) {
+            qputenv("TZ", old_);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+    }
+
+  private:
+    QByteArray old_;
+    bool had_;
+};
+
+// Records every message box and answers with a fixed button.
+class RecordingMessages : public core::MessageBoxes {
+  public:
+    struct Shown {
+        QString text, title;
+        core::MessageButtons buttons;
+    };
+    core::MessageAnswer Show(const QString& text, const QString& title,
+                             core::MessageButtons buttons, core::MessageIcon) override {
+        shown.push_back({text, title, buttons});
+        return buttons == core::MessageButtons::kYesNo ? answer : core::MessageAnswer::kOk;
+    }
+    std::vector<Shown> shown;
+    core::MessageAnswer answer = core::MessageAnswer::kYes;
+};
+
+// A settings store in memory that records the order of reads and writes.
+class RecordingStore : public core::SettingsStore {
+  public:
+    QString Read(const QString& key, const QString& defaultText) override {
+        reads.push_back(key);
+        const auto it = values.find(key);
+        return it == values.end() ? defaultText : it->second;
+    }
+    void Write(const QString& key, const QString& text) override {
+        writes.push_back(key);
+        values[key] = text;
+    }
+    void DeleteSection() override { values.clear(); }
+
+    std::map<QString, QString> values;
+    std::vector<QString> reads, writes;
+};
+
+}  // namespace coretest

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "core/startup.h"
+#include "core_support.h"
+
+using coretest::ConfigFolder;
+using coretest::RecordingMessages;
+
+namespace {
+
+core::StartupSeams Seams(RecordingMessages& messages, QStringList arguments = {}) {
+    return {messages, QDate(2003, 6, 15), std::move(arguments), QStringLiteral("12/31/1997"),
+            QTimeZone("America/New_York")};
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(Startup, DateOrderProbe) {
+    struct Case {
+        const char* text;
+        char separator;
+        bool monthFirst;
+    };
+    const Case kCases[] = {
+        {"31/12/1997", '/', false},
+        {"12-31-1997", '-', true},
+        {"31.12.1997", '.', false},
+        {"12/31/97", '/', true},
+        {"31 Dec 1997", ' ', false},
+        // Formats that begin with the year.
+        {"1997-12-31", '-', true},
+        {"97/12/31", '/', true},
+        {"1997.31.12", '.', false},
+        // Nothing usable: the defaults.
+        {"", '/', true},
+        {"Dec 31", '/', true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        const core::DateOrder order = core::ProbeDateOrder(QString::fromLatin1(c.text));
+        EXPECT_EQ(order.separator, c.separator);
+        EXPECT_EQ(order.monthFirst, c.monthFirst);
+    }
+}
+
+TEST(Startup, FirstStartSetsTodayAndTheDefaultLocation) {
+    ConfigFolder folder;
+    RecordingMessages messages;
+    core::CalendarState state;
+    core::InstanceLock lock;
+    auto seams = Seams(messages);
+    seams.shortDateOf1997 = "31.12.1997";
+    ASSERT_TRUE(core::Main(state, seams, lock));
+
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(state.selection.SelJD, 2452805.5);  // 15 June 2003, 0 h
+    EXPECT_FALSE(state.location.MonthFirst);
+    EXPECT_EQ(state.location.DateSep, '.');
+    EXPECT_EQ(state.startup.DstBiasMinutes, -60);
+    EXPECT_TRUE(state.startup.CommandLine.isEmpty());
+    EXPECT_EQ(state.settings.DefLoc, 1);
+    EXPECT_EQ(state.current.CurLoc, 1);
+    EXPECT_EQ(state.settings.Locations.LocName[1], "Alexandria, LA");
+    EXPECT_EQ(state.location.DstChoice, 1);
+    // Main writes nothing.
+    EXPECT_TRUE(folder.StoredKeys().isEmpty());
+}
+
+TEST(Startup, TheStoredDefaultLocationBecomesCurrent) {
+    ConfigFolder folder;
+    folder.Store("DefLoc", "3");
+    folder.Store("Usr3Name", "Key West, FL");
+    RecordingMessages messages;
+    core::CalendarState state;
+    core::InstanceLock lock;
+    ASSERT_TRUE(core::Main(state, Seams(messages), lock));
+    EXPECT_EQ(state.current.CurLoc, 3);
+    EXPECT_EQ(state.settings.Locations.LocName[3], "Key West, FL");
+}
+
+TEST(Startup, DaylightBiasComesFromTheSystemZone) {
+    ConfigFolder folder;
+    RecordingMessages messages;
+    core::InstanceLock lock;
+    core::CalendarState state;
+    auto seams = Seams(messages);
+    seams.systemZone = QTimeZone::utc();
+    ASSERT_TRUE(core::Main(state, seams, lock));
+    EXPECT_EQ(state.startup.DstBiasMinutes, 0);
+}
+
+TEST(Startup, AnyArgumentStartsFromTheDefaults) {
+    ConfigFolder folder;
+    folder.Store("Usr1Name", "Somewhere Else");
+    folder.Store("DefLoc", "4");
+    RecordingMessages messages;
+    core::CalendarState state;
+    core::InstanceLock lock;
+    ASSERT_TRUE(core::Main(state, Seams(messages, {"--reset"}), lock));
+    EXPECT_EQ(state.startup.CommandLine, "--reset");
+    EXPECT_EQ(state.settings.Locations.LocName[1], "Alexandria, LA");
+    EXPECT_EQ(state.current.CurLoc, 1);
+    EXPECT_TRUE(folder.StoredKeys().isEmpty());
+}
+
+TEST(Startup, ArgumentWithNothingStoredGoesOnWithTheDefaults) {
+    ConfigFolder folder;
+    RecordingMessages messages;
+    core::CalendarState state;
+    core::InstanceLock lock;
+    ASSERT_TRUE(core::Main(state, Seams(messages, {"x", "y"}), lock));
+    EXPECT_EQ(state.startup.CommandLine, "x y");
+    EXPECT_EQ(state.current.CurLoc, 1);
+}
+
+TEST(Startup, SecondInstanceShowsTheMessageAndTouchesNothing) {
+    ConfigFolder folder;
+    folder.Store("DefLoc", "4");
+    folder.Store("Usr4Name", "Kept, CO");
+    RecordingMessages messages;
+    core::CalendarState first;
+    core::InstanceLock firstLock;
+    ASSERT_TRUE(core::Main(first, Seams(messages), firstLock));
+    const QByteArray before = FileBytes(folder.SettingsFile());
+
+    // Even with an argument, which would otherwise delete the settings.
+    core::CalendarState second;
+    core::InstanceLock secondLock;
+    EXPECT_FALSE(core::Main(second, Seams(messages, {"--reset"}), secondLock));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Program Already Running!");
+    EXPECT_EQ(messages.shown[0].title, "Error Loading");
+    EXPECT_EQ(messages.shown[0].buttons, core::MessageButtons::kOk);
+    EXPECT_EQ(FileBytes(folder.SettingsFile()), before);
+    EXPECT_EQ(second.current.CurLoc, 1);  // nothing loaded
+    EXPECT_EQ(second.selection.SelJD, 0);
+    EXPECT_EQ(folder.Stored("Usr4Name"), "Kept, CO");
+}
+
+TEST(Startup, ANewStartRunsOnceTheFirstCopyHasEnded) {
+    ConfigFolder folder;
+    RecordingMessages messages;
+    {
+        core::CalendarState state;
+        core::InstanceLock lock;
+        ASSERT_TRUE(core::Main(state, Seams(messages), lock));
+    }
+    core::CalendarState state;
+    core::InstanceLock lock;
+    EXPECT_TRUE(core::Main(state, Seams(messages), lock));
+    EXPECT_TRUE(messages.shown.empty());
+}

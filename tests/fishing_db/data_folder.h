@@ -1,0 +1,50 @@
+#pragma once
+// A fresh program data folder for each test: XDG_DATA_HOME points at a
+// temporary folder, so no test touches the user's real year databases.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace fishing_db_test {
+
+// The SQLite driver is a plugin, and loading plugins needs an application
+// object; one is made for the whole test program and kept to its end.
+inline void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "fishing_db_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    (void)app;
+    QCoreApplication::setOrganizationName("Tarnwick");
+    QCoreApplication::setApplicationName("Tarnwick");
+}
+
+class DataFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        ASSERT_TRUE(home_.isValid());
+        savedHome_ = qgetenv("XDG_DATA_HOME");
+        hadHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
+    }
+    void TearDown() override {
+        if (hadHome_) {
+            qputenv("XDG_DATA_HOME", savedHome_);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+    }
+    QString Home() const { return home_.path(); }
+
+  private:
+    QTemporaryDir home_;
+    QByteArray savedHome_;
+    bool hadHome_ = false;
+};
+
+}  // namespace fishing_db_test
