@@ -2,30 +2,39 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
+#include <QCursor>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
 #include "astronomy/clock_text.h"
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
+#include "calendar_ui/help_window.h"
 #include "calendar_ui/info_panel.h"
+#include "calendar_ui/main_menus.h"
 #include "calendar_ui/moon_picture.h"
 #include "calendar_ui/pictures.h"
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
+#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
 #include "core/month_model.h"
+#include "core/settings.h"
 #include "core/window_position.h"
 
 namespace ui {
@@ -39,7 +48,9 @@ constexpr int kStatusBarHeightTwips = 330;
 
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2500;
-constexpr int kNoon = 720;  // hour-bar minutes
+constexpr int kNoon = kHourBarNoon;
+constexpr int kTimerIntervalMs = 10000;
+constexpr int kHourLabel = 15;
 
 // Day-cell column left edges and row top edges, twips.
 constexpr int kCellColumns[7] = {30, 1035, 2040, 3045, 4050, 5050, 6060};
@@ -97,7 +108,13 @@ FrmCalendar::FrmCalendar(core::CalendarState& state, const Clock& clock, QWidget
     BuildMenus();
     BuildControls();
     printDialog_ = std::make_unique<QtPrinterSetup>(this);
+    messages_ = std::make_unique<WidgetMessageBoxes>(this);
+    programEnd_ = [] { QCoreApplication::exit(0); };
     activation_ = new ActivationWatcher(this, [this] { Form_Activate(); });
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(kTimerIntervalMs);
+    connect(timer1_, &QTimer::timeout, this, &FrmCalendar::Timer1_Timer);
 }
 
 FrmCalendar::~FrmCalendar() = default;
@@ -117,6 +134,10 @@ void FrmCalendar::BuildControls() {
     auto* client = new QWidget(this);
     client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
+    // Moves over the background (and over what passes them on) reach the window.
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+    client_ = client;
     const Qt::Alignment right = Qt::AlignRight, centre = Qt::AlignHCenter, left = Qt::AlignLeft;
 
     struct FrameSpec {
@@ -216,6 +237,11 @@ void FrmCalendar::BuildControls() {
         cell->Place(Twips(kCellColumns[i % 7], kCellRows[i / 7], kCellWidth, kCellHeight));
         cell->Surface().SetFont(cellFont);
         txtpic_[static_cast<size_t>(i)] = cell;
+        connect(cell, &PictureBox::clicked, this, [this, i] { txtpic_Click(i); });
+        connect(cell, &PictureBox::doubleClicked, this, [this, i] { txtpic_DblClick(i); });
+        connect(cell, &PictureBox::pressed, this,
+                [this, i](Qt::MouseButton button, QPoint) { txtpic_MouseDown(i, button); });
+        connect(cell, &PictureBox::mouseMoved, this, [this, i](QPoint) { txtpic_MouseMove(i); });
     }
 
     // The year bar: 2500 at the top, 1900 at the bottom, 1900 at design time.
@@ -268,34 +294,105 @@ void FrmCalendar::BuildControls() {
 void FrmCalendar::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setFont(UiFont(FontFace::Sans, 8.25, false));
+    // Greyed commands in the system's grey text, which stays legible on the
+    // window's light grey.
+    QPalette barPalette = bar->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        barPalette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    bar->setPalette(barPalette);
+    bar->installEventFilter(this);
     MainMenus& m = menus_;
-    m.options = bar->addMenu(QStringLiteral("&Options"));
-    m.timeFormats = m.options->addMenu(QStringLiteral("Time Formats"));
-    m.mice = m.options->addMenu(QStringLiteral("Mouse"));
-    m.pan = m.options->addMenu(QStringLiteral("PAngle"));
-    auto pair = [](QMenu* menu, std::array<QAction*, 2>& items, const char* a, const char* b) {
-        items[0] = menu->addAction(QString::fromLatin1(a));
-        items[1] = menu->addAction(QString::fromLatin1(b));
-        for (QAction* item : items)
-            item->setCheckable(true);
+    m.dstGroup = new QActionGroup(this);
+    m.mouseGroup = new QActionGroup(this);
+    m.pangleGroup = new QActionGroup(this);
+    m.dlocGroup = new QActionGroup(this);
+    const QHash<QString, QActionGroup*> groups = {
+        {QStringLiteral("DST"), m.dstGroup},
+        {QStringLiteral("Mouse"), m.mouseGroup},
+        {QStringLiteral("Pangle"), m.pangleGroup},
+        {QStringLiteral("DLoc"), m.dlocGroup},
     };
-    pair(m.timeFormats, m.DST, "Daylight Savings", "Standard");
-    pair(m.mice, m.Mouse, "On Move", "On Click");
-    pair(m.pan, m.Pangle, "Parallactic Off", "Parallactic On");
+    for (QActionGroup* g : groups)
+        g->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
-    m.locations = bar->addMenu(QStringLiteral("Locations"));
-    m.selectLocation = m.locations->addMenu(QStringLiteral("Select A Location"));
-    m.editLocation = m.locations->addMenu(QStringLiteral("Edit A Location"));
-    for (int i = 1; i <= core::kLocationSlots; ++i) {
-        const QString caption = QStringLiteral("Location #%1").arg(i);
-        m.DLoc[static_cast<size_t>(i)] = m.selectLocation->addAction(caption);
-        m.DLoc[static_cast<size_t>(i)]->setCheckable(true);
-        m.Loc[static_cast<size_t>(i)] = m.editLocation->addAction(caption);
+    using Command = void (FrmCalendar::*)();
+    using ArrayCommand = void (FrmCalendar::*)(int);
+    const QHash<QString, Command> commands = {
+        {QStringLiteral("mnuExit"), &FrmCalendar::mnuExit_Click},
+        {QStringLiteral("HelpContents"), &FrmCalendar::HelpContents_Click},
+    };
+    const QHash<QString, ArrayCommand> arrayCommands = {
+        {QStringLiteral("DST"), &FrmCalendar::DST_Click},
+        {QStringLiteral("Mouse"), &FrmCalendar::Mouse_Click},
+        {QStringLiteral("Pangle"), &FrmCalendar::Pangle_Click},
+        {QStringLiteral("DLoc"), &FrmCalendar::DLoc_Click},
+        {QStringLiteral("Loc"), &FrmCalendar::Loc_Click},
+    };
+
+    // The menus open at each depth while the tree is walked.
+    std::array<QMenu*, 3> open{};
+    const std::vector<MenuItemSpec>& tree = MainMenuTree();
+    for (size_t k = 0; k < tree.size(); ++k) {
+        const MenuItemSpec& spec = tree[k];
+        QWidget* holder = spec.depth == 0 ? static_cast<QWidget*>(bar)
+                                          : static_cast<QWidget*>(open[spec.depth - 1]);
+        QAction* action = nullptr;
+        if (spec.submenu) {
+            auto* menu = new QMenu(spec.caption, holder);
+            menu->setObjectName(spec.name);
+            menu->installEventFilter(this);
+            open[static_cast<size_t>(spec.depth)] = menu;
+            action = menu->menuAction();
+            holder->addAction(action);
+        } else {
+            action = new QAction(spec.caption, holder);
+            holder->addAction(action);
+        }
+        action->setObjectName(spec.name);
+        action->setProperty("menuIndex", static_cast<int>(k));
+        action->setProperty("helpContext", spec.helpContext);
+        action->setEnabled(spec.enabled);
+        m.byName.insert(spec.name, action);
+
+        // An array item "Name(i)": its group, its index and its handler.
+        const qsizetype paren = spec.name.indexOf(u'(');
+        if (paren > 0) {
+            const QString array = spec.name.left(paren);
+            const int index = spec.name.mid(paren + 1).chopped(1).toInt();
+            action->setCheckable(spec.checkable);
+            if (QActionGroup* g = groups.value(array)) g->addAction(action);
+            if (const ArrayCommand f = arrayCommands.value(array))
+                connect(action, &QAction::triggered, this, [this, f, index] { (this->*f)(index); });
+            const size_t i = static_cast<size_t>(index);
+            if (array == u"DST") m.DST[i] = action;
+            if (array == u"Mouse") m.Mouse[i] = action;
+            if (array == u"Pangle") m.Pangle[i] = action;
+            if (array == u"DLoc") m.DLoc[i] = action;
+            if (array == u"Loc") m.Loc[i] = action;
+        } else if (const Command f = commands.value(spec.name)) {
+            connect(action, &QAction::triggered, this, f);
+        }
     }
-    // Until their commands are built, choosing an option or a location keeps
-    // the marks showing the settings in force.
-    for (QMenu* menu : {m.timeFormats, m.mice, m.pan, m.selectLocation})
-        connect(menu, &QMenu::triggered, this, [this] { ShowOptionChecks(); });
+
+    auto item = [&](const char* name) { return m.byName.value(QLatin1String(name)); };
+    auto menu = [&](const char* name) { return item(name)->menu(); };
+    m.mnuExit = item("mnuExit");
+    m.RunDataBase = item("RunDataBase");
+    m.mnuyearly = item("mnuyearly");
+    m.functions = menu("ProgFunctions");
+    m.PrintCalendar = item("PrintCalendar");
+    m.AtAGlance = item("AtAGlance");
+    m.ShowList = item("ShowList");
+    m.options = menu("SetOptions");
+    m.timeFormats = menu("TFormat");
+    m.mice = menu("Mice");
+    m.pan = menu("Pan");
+    m.locations = menu("LoccationOptions");
+    m.selectLocation = menu("SelectLocation");
+    m.editLocation = menu("EditLocation");
+    m.help = menu("Fhelp");
+    m.HelpContents = item("HelpContents");
+    m.MnuAbout = item("MnuAbout");
 }
 
 void FrmCalendar::Show() {
@@ -309,8 +406,7 @@ void FrmCalendar::Form_Load() {
     // The engine's and the windows' constant tables are static data, ready
     // before anything runs.
 
-    helpFile_ = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                QStringLiteral("/../share/tarnwick/Tarnwick.html"));
+    helpFile_ = FindHelpFile(QCoreApplication::applicationDirPath());
 
     // The stored position, in twips, kept on a screen; the size is fixed.
     const int menuHeight = menuBar()->sizeHint().height();
@@ -340,6 +436,7 @@ void FrmCalendar::Form_Load() {
     vsbHour_->SetValue(kNoon);
     unsetCursor();
     // The clipboard is left alone: what the user copied elsewhere stays.
+    timer1_->start();
 }
 
 void FrmCalendar::Form_Activate() {
@@ -350,6 +447,7 @@ void FrmCalendar::Form_Activate() {
     vsbHour_->SetValue(kNoon);
     loading_ = false;
     astro::MoonDayFigures(state_.engine, state_.location, sel, sel.SelJD);
+    ++engineRuns_;
     DrawMoonPhase();
 }
 
@@ -369,6 +467,7 @@ void FrmCalendar::ShowMonth() {
     sel.SelJD = m.MonthJD[static_cast<size_t>(sel.CalMonth)] + CalDay - 1;
     astro::SunDayFigures(state_.engine, state_.location, sel.SelJD);
     astro::MoonDayFigures(state_.engine, state_.location, sel, sel.SelJD);
+    ++engineRuns_;
     DoLabels();
     DrawMoonPhase();
     emit MonthShown();
@@ -515,19 +614,30 @@ void FrmCalendar::VsbHour_Change() {
     const int minutes = vsbHour_->Value();
     astro::LocationState& loc = state_.location;
     astro::Selection& sel = state_.selection;
-    Label(15)->setText(Q(astro::TimeText(loc, astro::kTimeOfDay, minutes / 60.0)));
-    if (loc.DstChoice == 0 || loc.DstChoice == 1) {
-        sel.HourBarUT = minutes / 1440.0 + loc.ZoneDays;
-    } else if (loc.DstChoice == 2) {
-        sel.HourBarUT = minutes / 1440.0 - loc.ZoneHours / 24.0;
-    }
+    Label(kHourLabel)->setText(Q(astro::TimeText(loc, astro::kTimeOfDay, minutes / 60.0)));
+    UpdateHourBarUT();
+    if (quietHourBar_) return;
     const core::MonthModel& m = state_.month;
-    sel.SelJD = m.MonthJD[static_cast<size_t>(sel.CalMonth)] + sel.SelCell - m.FirstCell;
+    sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], sel.SelCell, m.FirstCell);
     if (loading_) return;
     astro::MoonDayFigures(state_.engine, loc, sel, sel.SelJD);
     astro::SunDayFigures(state_.engine, loc, sel.SelJD);
+    ++engineRuns_;
     DoLabels();
     DrawMoonPhase();
+}
+
+void FrmCalendar::UpdateHourBarUT() {
+    const astro::LocationState& loc = state_.location;
+    if (const std::optional<double> ut =
+            HourBarUT(vsbHour_->Value(), loc.DstChoice, loc.ZoneDays, loc.ZoneHours))
+        state_.selection.HourBarUT = *ut;
+}
+
+void FrmCalendar::HourBarToNoonQuietly() {
+    quietHourBar_ = true;
+    vsbHour_->SetValue(kNoon);
+    quietHourBar_ = false;
 }
 
 void FrmCalendar::VsbHour_Scroll() {
@@ -540,6 +650,202 @@ void FrmCalendar::PicM_Click() {
     state_.settings.ParallacticAngle = true;
     DrawMoonPhase();
     state_.settings.ParallacticAngle = false;
+}
+
+void FrmCalendar::RecomputeDay() {
+    astro::Selection& sel = state_.selection;
+    astro::SunDayFigures(state_.engine, state_.location, sel.SelJD);
+    astro::MoonDayFigures(state_.engine, state_.location, sel, sel.SelJD);
+    ++engineRuns_;
+    DoLabels();
+    DrawMoonPhase();
+}
+
+void FrmCalendar::txtpic_Click(int cell) {
+    astro::Selection& sel = state_.selection;
+    const core::MonthModel& m = state_.month;
+    const int previous = sel.SelCell;
+    sel.SelCell = static_cast<int16_t>(cell);
+    sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
+    PictureBox* old = Txtpic(previous);
+    DrawCellFrame(old->Surface(), kFormGrey);
+    old->Refresh();
+    MarkDayCell(cell);
+    if (dayDetails_ && dayDetails_->isVisible()) dayDetails_->hide();
+    if (state_.settings.MouseClick) {
+        // One computation of the clicked day at noon, not one more from the bar.
+        HourBarToNoonQuietly();
+        RecomputeDay();
+    }
+}
+
+void FrmCalendar::txtpic_DblClick(int cell) {
+    const core::MonthModel& m = state_.month;
+    astro::Selection& sel = state_.selection;
+    sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
+    // The day-details window opens here once it is built.
+}
+
+void FrmCalendar::txtpic_MouseDown(int cell, Qt::MouseButton button) {
+    const core::MonthModel& m = state_.month;
+    astro::Selection& sel = state_.selection;
+    sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
+    Timer1_Timer();
+    if (button == Qt::RightButton && cell == sel.SelCell) {
+        GraphDOY = CellDOY(m.MonthFirstDOY[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
+        // The day graph opens here, modal, once it is built.
+    }
+}
+
+void FrmCalendar::txtpic_MouseMove(int cell) {
+    if (dayDetails_ && dayDetails_->isVisible()) return;
+    const core::MonthModel& m = state_.month;
+    astro::Selection& sel = state_.selection;
+    const size_t month = static_cast<size_t>(sel.CalMonth);
+    sel.SelJD = CellJD(m.MonthJD[month], cell, m.FirstCell);
+    SelDOY = CellDOY(m.MonthFirstDOY[month], cell, m.FirstCell);
+    CalDay = cell - m.FirstCell + 1;
+    if (cell != LastHoverCell) {
+        Label(3)->setText(Q(DayLineText(SelDOY, m.Year.YearLength)));
+        LastHoverCell = cell;
+    }
+    const std::vector<astro::DayRecord>& days = m.Year.YearDays;
+    if (SelDOY >= 0 && static_cast<size_t>(SelDOY) < days.size())
+        Txtpic(cell)->setToolTip(Q(days[static_cast<size_t>(SelDOY)].Text));
+    if (hover_.NewDate(sel.CalYear, sel.CalMonth, CalDay) && !state_.settings.MouseClick) {
+        // The hovered day's figures at noon: the bar goes to noon without
+        // recomputing the selected day, which would take the hovered day's
+        // place.
+        HourBarToNoonQuietly();
+        RecomputeDay();
+    }
+}
+
+void FrmCalendar::Form_MouseMove() {
+    Label(3)->clear();
+    LastHoverCell = -1;
+}
+
+void FrmCalendar::Label_Click(int index) {
+    if (index != kHourLabel) return;
+    vsbHour_->SetValue(kNoon);
+    vsbHour_->update();
+}
+
+void FrmCalendar::Timer1_Timer() {
+    const astro::Selection& sel = state_.selection;
+    const std::optional<int> minute = ClockHourBarValue(clock_.Now(), sel.CalYear, sel.CalMonth,
+                                                        sel.SelCell - state_.month.FirstCell + 1);
+    if (minute) vsbHour_->SetValue(*minute);
+}
+
+void FrmCalendar::mnuExit_Click() {
+    SaveAndEnd();
+}
+
+void FrmCalendar::Form_Unload() {
+    SaveAndEnd();
+}
+
+void FrmCalendar::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    e->accept();
+}
+
+void FrmCalendar::SaveAndEnd() {
+    if (ended_) return;
+    ended_ = true;
+    const StoredPosition p = PositionAtExit(isMinimized() || isMaximized(), pos());
+    state_.settings.FormTop = p.top;
+    state_.settings.FormLeft = p.left;
+    core::IniSettingsStore store;
+    core::SaveSettings(store, state_.settings, state_.location);
+    store.Flush();
+    if (help_) help_->hide();
+    programEnd_();
+}
+
+void FrmCalendar::DST_Click(int index) {
+    BusyPointer busy;
+    ChooseDst(state_, index);
+    core::ApplyLocation(state_, this);
+    ShowMonth();
+    vsbHour_->SetValue(kNoon);
+    vsbHour_->update();
+}
+
+void FrmCalendar::Mouse_Click(int index) {
+    ChooseMouse(state_.settings, index);
+    menus_.Mouse[static_cast<size_t>(index)]->setChecked(true);
+}
+
+void FrmCalendar::Pangle_Click(int index) {
+    BusyPointer busy;
+    ChoosePangle(state_.settings, index);
+    menus_.Pangle[static_cast<size_t>(index)]->setChecked(true);
+    SetPhaseLegend();
+    ShowMonth();
+    core::ApplyLocation(state_, this);
+}
+
+void FrmCalendar::DLoc_Click(int index) {
+    BusyPointer busy;
+    state_.current.CurLoc = index;
+    menus_.DLoc[static_cast<size_t>(index)]->setChecked(true);
+    core::ApplyLocation(state_, this);
+    ShowMonth();
+}
+
+void FrmCalendar::Loc_Click(int index) {
+    // The slot the location window edits; the window opens here once it is built.
+    state_.current.CurLoc = index;
+}
+
+void FrmCalendar::HelpContents_Click() {
+    ShowHelp(0);
+}
+
+void FrmCalendar::ShowHelp(int helpContext) {
+    if (!QFileInfo::exists(helpFile_)) {
+        messages_->Show(
+            QStringLiteral("Help is not available: the help file %1 was not found.").arg(helpFile_),
+            QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+        return;
+    }
+    if (!help_) help_ = std::make_unique<HelpWindow>();
+    help_->ShowTopic(helpFile_, helpContext);
+}
+
+void FrmCalendar::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        ShowHelp(0);
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+// F1 on a menu item, or on a menu of the bar: the help at the item's topic.
+bool FrmCalendar::MenuHelpKey(QObject* watched) {
+    QAction* asked = nullptr;
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        // The highlighted item; a greyed one cannot be highlighted, so the
+        // one under the pointer; else the menu itself.
+        asked = menu->activeAction();
+        if (!asked) asked = menu->actionAt(menu->mapFromGlobal(QCursor::pos()));
+        if (!asked) asked = menu->menuAction();
+    } else if (auto* bar = qobject_cast<QMenuBar*>(watched)) {
+        asked = bar->activeAction();
+    }
+    const QVariant index = asked ? asked->property("menuIndex") : QVariant();
+    const int context = index.isValid() ? ResolvedHelpContext(index.toInt()) : 0;
+    // The menus close first, as choosing an item closes them.
+    for (int i = 0; i < 8; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) break;
+        popup->close();
+    }
+    ShowHelp(context);
+    return true;
 }
 
 void FrmCalendar::ShowOptionChecks() {
@@ -560,8 +866,11 @@ void FrmCalendar::ShowOptionChecks() {
 void FrmCalendar::ShowLocation(const core::CalendarState& state) {
     // The daylight-saving checks; the hour label with the bar's time of day.
     vsbHour_->update();
-    Label(15)->setText(
-        Q(astro::TimeText(state.location, astro::kTimeOfDay, vsbHour_->Value() / 60.0)));
+    Label(kHourLabel)
+        ->setText(Q(astro::TimeText(state.location, astro::kTimeOfDay, vsbHour_->Value() / 60.0)));
+    // The bar's time under the zone just applied, so that the refresh that
+    // follows computes the hour the bar shows.
+    UpdateHourBarUT();
     statusBar_->SetPanelText(1, state.current.CurLocName);
     for (int i = 1; i <= core::kLocationSlots; ++i) {
         const QString caption = core::LocationMenuCaption(state.settings, i);
@@ -573,8 +882,42 @@ void FrmCalendar::ShowLocation(const core::CalendarState& state) {
 }
 
 bool FrmCalendar::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::ToolTip) return QMainWindow::eventFilter(watched, e);
-    auto* help = static_cast<QHelpEvent*>(e);
+    switch (e->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
+                (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)))
+                return MenuHelpKey(watched);
+            break;
+        case QEvent::MouseMove:
+            if (watched == client_) {
+                // The background, or a cell of another month, which takes no hover.
+                const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
+                QWidget* under = client_->childAt(pos);
+                const bool dayCell =
+                    std::find(txtpic_.begin(), txtpic_.end(), under) != txtpic_.end();
+                if (!under || (dayCell && !under->isEnabled())) Form_MouseMove();
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (const QVariant index = watched->property("labelIndex"); index.isValid()) {
+                // A release goes to the widget the press went to: a click.
+                auto* me = static_cast<QMouseEvent*>(e);
+                auto* label = static_cast<QWidget*>(watched);
+                if (me->button() == Qt::LeftButton &&
+                    label->rect().contains(me->position().toPoint()))
+                    Label_Click(index.toInt());
+            }
+            break;
+        case QEvent::ToolTip:
+            if (ShowComputedTooltip(watched, static_cast<QHelpEvent*>(e))) return true;
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+bool FrmCalendar::ShowComputedTooltip(QObject* watched, QHelpEvent* help) {
     QString text;
     if (watched == picM_ || watched == toPict_) {
         text = Q(MoonPictureTooltip(state_.settings.ParallacticAngle));
@@ -582,10 +925,10 @@ bool FrmCalendar::eventFilter(QObject* watched, QEvent* e) {
         const int i = index.toInt();
         const bool computed = i == 0 || i == 2 || i == 4 || i == 5 || i == 7 || i == 14 ||
                               i == 16 || i == 19 || i == 22;
-        if (!computed) return QMainWindow::eventFilter(watched, e);
+        if (!computed) return false;
         text = Q(InfoPanelTooltip(i, state_.engine, state_.location));
     } else {
-        return QMainWindow::eventFilter(watched, e);
+        return false;
     }
     if (text.isEmpty()) {
         QToolTip::hideText();
