@@ -179,9 +179,11 @@ void FrmCalendar::DLoc_Click(int index) {
     ShowMonth();
 }
 
-void FrmCalendar::Loc_Click(int index) {
-    // The slot the location window edits; the window opens here once it is built.
-    state_.current.CurLoc = index;
+void FrmCalendar::Loc_Click(int /*index*/) {
+    // Edit A Location opens the location window on the chosen slot, which
+    // then becomes the one in use. Until that window exists the command does
+    // nothing: taking the slot without the window would switch the location
+    // silently at the next refresh.
 }
 
 void FrmCalendar::HelpContents_Click() {

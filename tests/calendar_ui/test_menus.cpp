@@ -224,13 +224,15 @@ TEST_F(MainWindowTest, SelectALocationAppliesItAndRefreshesTheMonth) {
     EXPECT_EQ(refreshes.count(), 2);
 }
 
-TEST_F(MainWindowTest, EditALocationOnlyPicksTheSlotUntilItsWindowExists) {
+TEST_F(MainWindowTest, EditALocationDoesNothingUntilItsWindowExists) {
     Start(QDate(2003, 2, 14));
     QSignalSpy refreshes(&W(), &FrmCalendar::MonthShown);
     W().Menus().Loc[4]->trigger();
-    EXPECT_EQ(state_.current.CurLoc, 4);
+    EXPECT_EQ(state_.current.CurLoc, 1);
     EXPECT_TRUE(W().isEnabled());
     EXPECT_EQ(refreshes.count(), 0);
+    // The next application of the location keeps the one in use.
+    W().Menus().DST[1]->trigger();
     EXPECT_EQ(W().StatusBar1()->PanelText(1), "Alexandria, LA");
     EXPECT_TRUE(W().Menus().DLoc[1]->isChecked());
 }
