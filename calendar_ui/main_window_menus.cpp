@@ -60,33 +60,33 @@ void FrmCalendar::BuildMenus() {
     std::array<QMenu*, 3> open{};
     const std::vector<MenuItemSpec>& tree = MainMenuTree();
     for (size_t k = 0; k < tree.size(); ++k) {
-        const MenuItemSpec& spec = tree[k];
-        QWidget* holder = spec.depth == 0 ? static_cast<QWidget*>(bar)
-                                          : static_cast<QWidget*>(open[spec.depth - 1]);
+        const MenuItemSpec& item = tree[k];
+        QWidget* holder = item.depth == 0 ? static_cast<QWidget*>(bar)
+                                          : static_cast<QWidget*>(open[item.depth - 1]);
         QAction* action = nullptr;
-        if (spec.submenu) {
-            auto* menu = new QMenu(spec.caption, holder);
-            menu->setObjectName(spec.name);
+        if (item.submenu) {
+            auto* menu = new QMenu(item.caption, holder);
+            menu->setObjectName(item.name);
             menu->installEventFilter(this);
-            open[static_cast<size_t>(spec.depth)] = menu;
+            open[static_cast<size_t>(item.depth)] = menu;
             action = menu->menuAction();
             holder->addAction(action);
         } else {
-            action = new QAction(spec.caption, holder);
+            action = new QAction(item.caption, holder);
             holder->addAction(action);
         }
-        action->setObjectName(spec.name);
+        action->setObjectName(item.name);
         action->setProperty("menuIndex", static_cast<int>(k));
-        action->setProperty("helpContext", spec.helpContext);
-        action->setEnabled(spec.enabled);
-        m.byName.insert(spec.name, action);
+        action->setProperty("helpContext", item.helpContext);
+        action->setEnabled(item.enabled);
+        m.byName.insert(item.name, action);
 
         // An array item "Name(i)": its group, its index and its handler.
-        const qsizetype paren = spec.name.indexOf(u'(');
+        const qsizetype paren = item.name.indexOf(u'(');
         if (paren > 0) {
-            const QString array = spec.name.left(paren);
-            const int index = spec.name.mid(paren + 1).chopped(1).toInt();
-            action->setCheckable(spec.checkable);
+            const QString array = item.name.left(paren);
+            const int index = item.name.mid(paren + 1).chopped(1).toInt();
+            action->setCheckable(item.checkable);
             if (QActionGroup* g = groups.value(array)) g->addAction(action);
             if (const ArrayCommand f = arrayCommands.value(array))
                 connect(action, &QAction::triggered, this, [this, f, index] { (this->*f)(index); });
@@ -96,7 +96,7 @@ void FrmCalendar::BuildMenus() {
             if (array == u"Pangle") m.Pangle[i] = action;
             if (array == u"DLoc") m.DLoc[i] = action;
             if (array == u"Loc") m.Loc[i] = action;
-        } else if (const Command f = commands.value(spec.name)) {
+        } else if (const Command f = commands.value(item.name)) {
             connect(action, &QAction::triggered, this, f);
         }
     }

@@ -67,7 +67,9 @@ TEST(HelpFile, InstalledFileHasAnAnchorForEveryTopic) {
         const QString target = m.next().captured(1);
         EXPECT_TRUE(anchors.contains(target)) << target.toStdString();
     }
-    EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("(/work/|/tmp/|/home/|C:\\\\)"))));
+    // The help names no file of the machine it was written on.
+    EXPECT_FALSE(
+        html.contains(QRegularExpression(QStringLiteral("(file:|[\\s\"'(]/[a-z]+/|[A-Z]:\\\\)"))));
 }
 
 TEST(HelpFile, AnchorOfATopic) {
