@@ -6,9 +6,9 @@
 #include <QTimeZone>
 #include <memory>
 
-#include "app/message_boxes.h"
 #include "calendar_ui/main_window.h"
 #include "calendar_ui/platform/clock.h"
+#include "calendar_ui/platform/message_boxes.h"
 #include "core/calendar_state.h"
 #include "core/startup.h"
 
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     // The windows are laid out to the pixel; one style draws them alike everywhere.
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(fusion);
 
-    WidgetMessageBoxes messages;
+    ui::WidgetMessageBoxes messages;
     const core::StartupSeams seams{
         messages,
         QDate::currentDate(),

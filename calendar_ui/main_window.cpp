@@ -1,22 +1,24 @@
 #include "calendar_ui/main_window.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
 #include "astronomy/clock_text.h"
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
+#include "calendar_ui/help_window.h"
 #include "calendar_ui/info_panel.h"
 #include "calendar_ui/moon_picture.h"
 #include "calendar_ui/pictures.h"
@@ -24,6 +26,7 @@
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
+#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
 #include "core/month_model.h"
 #include "core/window_position.h"
@@ -39,7 +42,9 @@ constexpr int kStatusBarHeightTwips = 330;
 
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2500;
-constexpr int kNoon = 720;  // hour-bar minutes
+constexpr int kNoon = kHourBarNoon;
+constexpr int kTimerIntervalMs = 10000;
+constexpr int kHourLabel = 15;
 
 // Day-cell column left edges and row top edges, twips.
 constexpr int kCellColumns[7] = {30, 1035, 2040, 3045, 4050, 5050, 6060};
@@ -97,7 +102,13 @@ FrmCalendar::FrmCalendar(core::CalendarState& state, const Clock& clock, QWidget
     BuildMenus();
     BuildControls();
     printDialog_ = std::make_unique<QtPrinterSetup>(this);
+    messages_ = std::make_unique<WidgetMessageBoxes>(this);
+    programEnd_ = [] { QCoreApplication::exit(0); };
     activation_ = new ActivationWatcher(this, [this] { Form_Activate(); });
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(kTimerIntervalMs);
+    connect(timer1_, &QTimer::timeout, this, &FrmCalendar::Timer1_Timer);
 }
 
 FrmCalendar::~FrmCalendar() = default;
@@ -117,6 +128,10 @@ void FrmCalendar::BuildControls() {
     auto* client = new QWidget(this);
     client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
+    // Moves over the background (and over what passes them on) reach the window.
+    client->setMouseTracking(true);
+    client->installEventFilter(this);
+    client_ = client;
     const Qt::Alignment right = Qt::AlignRight, centre = Qt::AlignHCenter, left = Qt::AlignLeft;
 
     struct FrameSpec {
@@ -216,6 +231,11 @@ void FrmCalendar::BuildControls() {
         cell->Place(Twips(kCellColumns[i % 7], kCellRows[i / 7], kCellWidth, kCellHeight));
         cell->Surface().SetFont(cellFont);
         txtpic_[static_cast<size_t>(i)] = cell;
+        connect(cell, &PictureBox::clicked, this, [this, i] { txtpic_Click(i); });
+        connect(cell, &PictureBox::doubleClicked, this, [this, i] { txtpic_DblClick(i); });
+        connect(cell, &PictureBox::pressed, this,
+                [this, i](Qt::MouseButton button, QPoint) { txtpic_MouseDown(i, button); });
+        connect(cell, &PictureBox::mouseMoved, this, [this, i](QPoint) { txtpic_MouseMove(i); });
     }
 
     // The year bar: 2500 at the top, 1900 at the bottom, 1900 at design time.
@@ -265,39 +285,6 @@ void FrmCalendar::BuildControls() {
     });
 }
 
-void FrmCalendar::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setFont(UiFont(FontFace::Sans, 8.25, false));
-    MainMenus& m = menus_;
-    m.options = bar->addMenu(QStringLiteral("&Options"));
-    m.timeFormats = m.options->addMenu(QStringLiteral("Time Formats"));
-    m.mice = m.options->addMenu(QStringLiteral("Mouse"));
-    m.pan = m.options->addMenu(QStringLiteral("PAngle"));
-    auto pair = [](QMenu* menu, std::array<QAction*, 2>& items, const char* a, const char* b) {
-        items[0] = menu->addAction(QString::fromLatin1(a));
-        items[1] = menu->addAction(QString::fromLatin1(b));
-        for (QAction* item : items)
-            item->setCheckable(true);
-    };
-    pair(m.timeFormats, m.DST, "Daylight Savings", "Standard");
-    pair(m.mice, m.Mouse, "On Move", "On Click");
-    pair(m.pan, m.Pangle, "Parallactic Off", "Parallactic On");
-
-    m.locations = bar->addMenu(QStringLiteral("Locations"));
-    m.selectLocation = m.locations->addMenu(QStringLiteral("Select A Location"));
-    m.editLocation = m.locations->addMenu(QStringLiteral("Edit A Location"));
-    for (int i = 1; i <= core::kLocationSlots; ++i) {
-        const QString caption = QStringLiteral("Location #%1").arg(i);
-        m.DLoc[static_cast<size_t>(i)] = m.selectLocation->addAction(caption);
-        m.DLoc[static_cast<size_t>(i)]->setCheckable(true);
-        m.Loc[static_cast<size_t>(i)] = m.editLocation->addAction(caption);
-    }
-    // Until their commands are built, choosing an option or a location keeps
-    // the marks showing the settings in force.
-    for (QMenu* menu : {m.timeFormats, m.mice, m.pan, m.selectLocation})
-        connect(menu, &QMenu::triggered, this, [this] { ShowOptionChecks(); });
-}
-
 void FrmCalendar::Show() {
     Form_Load();
     show();
@@ -309,8 +296,7 @@ void FrmCalendar::Form_Load() {
     // The engine's and the windows' constant tables are static data, ready
     // before anything runs.
 
-    helpFile_ = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                QStringLiteral("/../share/tarnwick/Tarnwick.html"));
+    helpFile_ = FindHelpFile(QCoreApplication::applicationDirPath());
 
     // The stored position, in twips, kept on a screen; the size is fixed.
     const int menuHeight = menuBar()->sizeHint().height();
@@ -340,6 +326,7 @@ void FrmCalendar::Form_Load() {
     vsbHour_->SetValue(kNoon);
     unsetCursor();
     // The clipboard is left alone: what the user copied elsewhere stays.
+    timer1_->start();
 }
 
 void FrmCalendar::Form_Activate() {
@@ -350,6 +337,7 @@ void FrmCalendar::Form_Activate() {
     vsbHour_->SetValue(kNoon);
     loading_ = false;
     astro::MoonDayFigures(state_.engine, state_.location, sel, sel.SelJD);
+    ++engineRuns_;
     DrawMoonPhase();
 }
 
@@ -369,6 +357,7 @@ void FrmCalendar::ShowMonth() {
     sel.SelJD = m.MonthJD[static_cast<size_t>(sel.CalMonth)] + CalDay - 1;
     astro::SunDayFigures(state_.engine, state_.location, sel.SelJD);
     astro::MoonDayFigures(state_.engine, state_.location, sel, sel.SelJD);
+    ++engineRuns_;
     DoLabels();
     DrawMoonPhase();
     emit MonthShown();
@@ -515,19 +504,30 @@ void FrmCalendar::VsbHour_Change() {
     const int minutes = vsbHour_->Value();
     astro::LocationState& loc = state_.location;
     astro::Selection& sel = state_.selection;
-    Label(15)->setText(Q(astro::TimeText(loc, astro::kTimeOfDay, minutes / 60.0)));
-    if (loc.DstChoice == 0 || loc.DstChoice == 1) {
-        sel.HourBarUT = minutes / 1440.0 + loc.ZoneDays;
-    } else if (loc.DstChoice == 2) {
-        sel.HourBarUT = minutes / 1440.0 - loc.ZoneHours / 24.0;
-    }
+    Label(kHourLabel)->setText(Q(astro::TimeText(loc, astro::kTimeOfDay, minutes / 60.0)));
+    UpdateHourBarUT();
+    if (quietHourBar_) return;
     const core::MonthModel& m = state_.month;
-    sel.SelJD = m.MonthJD[static_cast<size_t>(sel.CalMonth)] + sel.SelCell - m.FirstCell;
+    sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], sel.SelCell, m.FirstCell);
     if (loading_) return;
     astro::MoonDayFigures(state_.engine, loc, sel, sel.SelJD);
     astro::SunDayFigures(state_.engine, loc, sel.SelJD);
+    ++engineRuns_;
     DoLabels();
     DrawMoonPhase();
+}
+
+void FrmCalendar::UpdateHourBarUT() {
+    const astro::LocationState& loc = state_.location;
+    if (const std::optional<double> ut =
+            HourBarUT(vsbHour_->Value(), loc.DstChoice, loc.ZoneDays, loc.ZoneHours))
+        state_.selection.HourBarUT = *ut;
+}
+
+void FrmCalendar::HourBarToNoonQuietly() {
+    quietHourBar_ = true;
+    vsbHour_->SetValue(kNoon);
+    quietHourBar_ = false;
 }
 
 void FrmCalendar::VsbHour_Scroll() {
@@ -542,26 +542,101 @@ void FrmCalendar::PicM_Click() {
     state_.settings.ParallacticAngle = false;
 }
 
-void FrmCalendar::ShowOptionChecks() {
-    const astro::LocationState& loc = state_.location;
-    const core::Settings& s = state_.settings;
-    if (loc.DstChoice == 0 || loc.DstChoice == 1) {
-        menus_.DST[0]->setChecked(loc.DstChoice == 0);
-        menus_.DST[1]->setChecked(loc.DstChoice == 1);
+void FrmCalendar::RecomputeDay() {
+    astro::Selection& sel = state_.selection;
+    astro::SunDayFigures(state_.engine, state_.location, sel.SelJD);
+    astro::MoonDayFigures(state_.engine, state_.location, sel, sel.SelJD);
+    ++engineRuns_;
+    DoLabels();
+    DrawMoonPhase();
+}
+
+void FrmCalendar::txtpic_Click(int cell) {
+    astro::Selection& sel = state_.selection;
+    const core::MonthModel& m = state_.month;
+    const int previous = sel.SelCell;
+    sel.SelCell = static_cast<int16_t>(cell);
+    sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
+    PictureBox* old = Txtpic(previous);
+    DrawCellFrame(old->Surface(), kFormGrey);
+    old->Refresh();
+    MarkDayCell(cell);
+    if (dayDetails_ && dayDetails_->isVisible()) dayDetails_->hide();
+    if (state_.settings.MouseClick) {
+        // One computation of the clicked day at noon, not one more from the bar.
+        HourBarToNoonQuietly();
+        RecomputeDay();
     }
-    for (int i = 1; i <= core::kLocationSlots; ++i)
-        menus_.DLoc[static_cast<size_t>(i)]->setChecked(i == state_.current.CurLoc);
-    menus_.Mouse[0]->setChecked(!s.MouseClick);
-    menus_.Mouse[1]->setChecked(s.MouseClick);
-    menus_.Pangle[0]->setChecked(!s.ParallacticAngle);
-    menus_.Pangle[1]->setChecked(s.ParallacticAngle);
+}
+
+void FrmCalendar::txtpic_DblClick(int cell) {
+    const core::MonthModel& m = state_.month;
+    astro::Selection& sel = state_.selection;
+    sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
+    // The day-details window opens here once it is built.
+}
+
+void FrmCalendar::txtpic_MouseDown(int cell, Qt::MouseButton button) {
+    const core::MonthModel& m = state_.month;
+    astro::Selection& sel = state_.selection;
+    sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
+    Timer1_Timer();
+    if (button == Qt::RightButton && cell == sel.SelCell) {
+        GraphDOY = CellDOY(m.MonthFirstDOY[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
+        // The day graph opens here, modal, once it is built.
+    }
+}
+
+void FrmCalendar::txtpic_MouseMove(int cell) {
+    if (dayDetails_ && dayDetails_->isVisible()) return;
+    const core::MonthModel& m = state_.month;
+    astro::Selection& sel = state_.selection;
+    const size_t month = static_cast<size_t>(sel.CalMonth);
+    sel.SelJD = CellJD(m.MonthJD[month], cell, m.FirstCell);
+    SelDOY = CellDOY(m.MonthFirstDOY[month], cell, m.FirstCell);
+    CalDay = cell - m.FirstCell + 1;
+    if (cell != LastHoverCell) {
+        Label(3)->setText(Q(DayLineText(SelDOY, m.Year.YearLength)));
+        LastHoverCell = cell;
+    }
+    const std::vector<astro::DayRecord>& days = m.Year.YearDays;
+    if (SelDOY >= 0 && static_cast<size_t>(SelDOY) < days.size())
+        Txtpic(cell)->setToolTip(Q(days[static_cast<size_t>(SelDOY)].Text));
+    if (hover_.NewDate(sel.CalYear, sel.CalMonth, CalDay) && !state_.settings.MouseClick) {
+        // The hovered day's figures at noon: the bar goes to noon without
+        // recomputing the selected day, which would take the hovered day's
+        // place.
+        HourBarToNoonQuietly();
+        RecomputeDay();
+    }
+}
+
+void FrmCalendar::Form_MouseMove() {
+    Label(3)->clear();
+    LastHoverCell = -1;
+}
+
+void FrmCalendar::Label_Click(int index) {
+    if (index != kHourLabel) return;
+    vsbHour_->SetValue(kNoon);
+    vsbHour_->update();
+}
+
+void FrmCalendar::Timer1_Timer() {
+    const astro::Selection& sel = state_.selection;
+    const std::optional<int> minute = ClockHourBarValue(clock_.Now(), sel.CalYear, sel.CalMonth,
+                                                        sel.SelCell - state_.month.FirstCell + 1);
+    if (minute) vsbHour_->SetValue(*minute);
 }
 
 void FrmCalendar::ShowLocation(const core::CalendarState& state) {
     // The daylight-saving checks; the hour label with the bar's time of day.
     vsbHour_->update();
-    Label(15)->setText(
-        Q(astro::TimeText(state.location, astro::kTimeOfDay, vsbHour_->Value() / 60.0)));
+    Label(kHourLabel)
+        ->setText(Q(astro::TimeText(state.location, astro::kTimeOfDay, vsbHour_->Value() / 60.0)));
+    // The bar's time under the zone just applied, so that the refresh that
+    // follows computes the hour the bar shows.
+    UpdateHourBarUT();
     statusBar_->SetPanelText(1, state.current.CurLocName);
     for (int i = 1; i <= core::kLocationSlots; ++i) {
         const QString caption = core::LocationMenuCaption(state.settings, i);
@@ -573,8 +648,42 @@ void FrmCalendar::ShowLocation(const core::CalendarState& state) {
 }
 
 bool FrmCalendar::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() != QEvent::ToolTip) return QMainWindow::eventFilter(watched, e);
-    auto* help = static_cast<QHelpEvent*>(e);
+    switch (e->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
+                (qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched)))
+                return MenuHelpKey(watched);
+            break;
+        case QEvent::MouseMove:
+            if (watched == client_) {
+                // The background, or a cell of another month, which takes no hover.
+                const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
+                QWidget* under = client_->childAt(pos);
+                const bool dayCell =
+                    std::find(txtpic_.begin(), txtpic_.end(), under) != txtpic_.end();
+                if (!under || (dayCell && !under->isEnabled())) Form_MouseMove();
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (const QVariant index = watched->property("labelIndex"); index.isValid()) {
+                // A release goes to the widget the press went to: a click.
+                auto* me = static_cast<QMouseEvent*>(e);
+                auto* label = static_cast<QWidget*>(watched);
+                if (me->button() == Qt::LeftButton &&
+                    label->rect().contains(me->position().toPoint()))
+                    Label_Click(index.toInt());
+            }
+            break;
+        case QEvent::ToolTip:
+            if (ShowComputedTooltip(watched, static_cast<QHelpEvent*>(e))) return true;
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+bool FrmCalendar::ShowComputedTooltip(QObject* watched, QHelpEvent* help) {
     QString text;
     if (watched == picM_ || watched == toPict_) {
         text = Q(MoonPictureTooltip(state_.settings.ParallacticAngle));
@@ -582,10 +691,10 @@ bool FrmCalendar::eventFilter(QObject* watched, QEvent* e) {
         const int i = index.toInt();
         const bool computed = i == 0 || i == 2 || i == 4 || i == 5 || i == 7 || i == 14 ||
                               i == 16 || i == 19 || i == 22;
-        if (!computed) return QMainWindow::eventFilter(watched, e);
+        if (!computed) return false;
         text = Q(InfoPanelTooltip(i, state_.engine, state_.location));
     } else {
-        return QMainWindow::eventFilter(watched, e);
+        return false;
     }
     if (text.isEmpty()) {
         QToolTip::hideText();

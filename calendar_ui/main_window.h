@@ -1,19 +1,26 @@
 #pragma once
 // The main window: one month of rated days as 37 day cells, the info panel of
 // the selected day, the moon picture, the hour bar and the year bar, the
-// month controls and the status bar. It owns the selection (in the
-// calendar state) and runs the month refresh that every change of month,
-// year, location or option ends in.
+// month controls, the status bar and the menus. It owns the selection (in
+// the calendar state), runs the month refresh that every change of month,
+// year, location or option ends in, and follows the pointer over the day
+// cells, the hour bar and the clock.
 //
 // The window decides nothing itself: cell contents, label texts and colours,
-// tooltips and the moon picture come from the plain functions of
-// month_grid.h, info_panel.h and moon_picture.h; the window applies them.
+// tooltips, the moon picture, the day line, the hour bar's time, the menu
+// tree and what its options change come from the plain functions of
+// month_grid.h, info_panel.h, moon_picture.h, day_selection.h and
+// main_menus.h; the window applies them.
 
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
+#include <functional>
 #include <memory>
 
+#include "calendar_ui/day_selection.h"
 #include "calendar_ui/month_grid.h"
 #include "calendar_ui/platform/classic_scroll_bar.h"
 #include "calendar_ui/platform/clock.h"
@@ -22,21 +29,34 @@
 #include "calendar_ui/platform/status_bar.h"
 #include "core/calendar_state.h"
 #include "core/location.h"
+#include "core/message_box.h"
 
 class QAction;
+class QActionGroup;
 class QGroupBox;
+class QHelpEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace ui {
 
 class ActivationWatcher;
+class HelpWindow;
 
-// The menu items whose captions and check marks follow the settings in
-// force; ApplyLocation brings them up to date. Arrays are indexed as the
-// menus number their items (locations 1..10).
+// The menu bar's items, one QAction per command (built from MainMenuTree()).
+// The captions and check marks of the option and location items follow the
+// settings in force; ApplyLocation brings them up to date. Arrays are indexed
+// as the menus number their items (locations 1..10).
 struct MainMenus {
+    QAction* mnuExit = nullptr;        // "E&xit"
+    QAction* RunDataBase = nullptr;    // "DataBase"
+    QAction* mnuyearly = nullptr;      // "&Yearly"
+    QMenu* functions = nullptr;        // "&Functions"
+    QAction* PrintCalendar = nullptr;  // "&Print"
+    QAction* AtAGlance = nullptr;      // "@Glance"
+    QAction* ShowList = nullptr;       // "&Table"
     QMenu* options = nullptr;          // "&Options"
     QMenu* timeFormats = nullptr;      // "Time Formats"
     QMenu* mice = nullptr;             // "Mouse"
@@ -44,11 +64,22 @@ struct MainMenus {
     QMenu* locations = nullptr;        // "Locations"
     QMenu* selectLocation = nullptr;   // "Select A Location"
     QMenu* editLocation = nullptr;     // "Edit A Location"
+    QMenu* help = nullptr;             // "&Help"
+    QAction* HelpContents = nullptr;   // "&Contents"
+    QAction* MnuAbout = nullptr;       // "&About"
     std::array<QAction*, 2> DST{};     // "Daylight Savings", "Standard"
     std::array<QAction*, 2> Mouse{};   // "On Move", "On Click"
     std::array<QAction*, 2> Pangle{};  // "Parallactic Off", "Parallactic On"
     std::array<QAction*, 11> DLoc{};   // Select A Location, 1..10
     std::array<QAction*, 11> Loc{};    // Edit A Location, 1..10
+    // The exclusive groups of the checked items.
+    QActionGroup* dstGroup = nullptr;
+    QActionGroup* mouseGroup = nullptr;
+    QActionGroup* pangleGroup = nullptr;
+    QActionGroup* dlocGroup = nullptr;
+    // Every item by its control name ("mnuExit", "DST(1)"); a submenu by
+    // its menu action.
+    QHash<QString, QAction*> byName;
 };
 
 class FrmCalendar : public QMainWindow, public core::LocationDisplay {
@@ -86,6 +117,37 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     // A click on the moon picture, plain or turned: the turned view once.
     void PicM_Click();
 
+    // The day cells (0..36): a click selects the day, a double click asks
+    // for its details, a press runs the clock and with the right button on
+    // the selected cell asks for the day graph, a move shows the day line
+    // and in "On Move" mode the hovered day's figures.
+    void txtpic_Click(int cell);
+    void txtpic_DblClick(int cell);
+    void txtpic_MouseDown(int cell, Qt::MouseButton button);
+    void txtpic_MouseMove(int cell);
+    // The pointer over the window's own background: the day line goes.
+    void Form_MouseMove();
+    // A click on a label; the hour label resets the hour bar to noon.
+    void Label_Click(int index);
+    // Every 10 seconds: on today the hour bar follows the clock's minute.
+    void Timer1_Timer();
+    // The day recomputation: the day's figures of SelJD at the hour-bar
+    // time, the info panel and the moon picture.
+    void RecomputeDay();
+
+    // The menu commands.
+    void mnuExit_Click();
+    void Form_Unload();
+    void DST_Click(int index);
+    void Mouse_Click(int index);
+    void Pangle_Click(int index);
+    void DLoc_Click(int index);
+    void Loc_Click(int index);
+    void HelpContents_Click();
+    // Shows the help at a help context's topic (0: the top), or a message
+    // when the help file is missing.
+    void ShowHelp(int helpContext);
+
     // The window half of ApplyLocation.
     void ShowLocation(const core::CalendarState& state) override;
 
@@ -114,29 +176,66 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     void SetPrintDialog(std::unique_ptr<PrinterSetupSeam> dialog) {
         printDialog_ = std::move(dialog);
     }
+    // The message boxes this window shows; a test puts its own in place.
+    void SetMessageBoxes(std::unique_ptr<core::MessageBoxes> messages) {
+        messages_ = std::move(messages);
+    }
+    // What ends the program once the settings are saved (the event loop's
+    // exit); a test puts its own in place.
+    void SetProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
+    // The day-details window while it exists: hovering does nothing while it
+    // is shown, and a click hides it.
+    void SetDayDetails(QWidget* window) { dayDetails_ = window; }
+    HelpWindow* Help() const { return help_.get(); }
+    QTimer* Timer1() const { return timer1_; }
+    // How many times the window has run the engine's day routines for a
+    // date (a Sun-and-Moon pass, or the Moon alone at activation).
+    int EngineRuns() const { return engineRuns_; }
 
     bool Loading() const { return loading_; }
     // 1: the next ShowMonth only resets it to 0 (a month step across a year).
     int SkipRefresh = 0;
     // Day of the month of the selected (or hovered) date.
     int CalDay = 1;
+    // Day of year of the hovered day (the day details take its record).
+    int SelDOY = 0;
+    // Day of year of the day graph, set by the right-button press.
+    int GraphDOY = 0;
+    // The cell whose day line is shown; -1 over the window's background.
+    int LastHoverCell = -1;
 
   signals:
     // A month refresh ran to its end (not one that SkipRefresh stopped).
     void MonthShown();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void BuildControls();
     void BuildMenus();
     void ShowOptionChecks();
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // The tooltips computed from the current figures; false for other widgets.
+    bool ShowComputedTooltip(QObject* watched, QHelpEvent* help);
+    bool MenuHelpKey(QObject* menu);
+    // The hour bar to noon without its change recomputing the day, for a
+    // caller that recomputes right after.
+    void HourBarToNoonQuietly();
+    void UpdateHourBarUT();
+    void SaveAndEnd();
     QDate Today() const { return clock_.Now().date(); }
     QLabel* AddLabel(int index, QWidget* parent, const QRect& twips, Qt::Alignment align);
 
     core::CalendarState& state_;
     const Clock& clock_;
     bool loading_ = false;
+    bool quietHourBar_ = false;  // the hour bar's change leaves the day to its caller
+    bool ended_ = false;
+    int engineRuns_ = 0;
     QString helpFile_;
+    HoverMemory hover_;
 
     std::array<QLabel*, 33> labels_{};
     std::array<QGroupBox*, 5> frames_{};
@@ -152,8 +251,14 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     QPushButton* incMonth_ = nullptr;
     PanelStatusBar* statusBar_ = nullptr;
     MainMenus menus_;
+    QWidget* client_ = nullptr;
+    QTimer* timer1_ = nullptr;
     ActivationWatcher* activation_ = nullptr;
     std::unique_ptr<PrinterSetupSeam> printDialog_;
+    std::unique_ptr<core::MessageBoxes> messages_;
+    std::function<void()> programEnd_;
+    std::unique_ptr<HelpWindow> help_;
+    QPointer<QWidget> dayDetails_;
 
     // The rating pictures Pic(1..4) and the phase pictures, drawn once.
     std::array<QImage, 5> ratingPictures_;

@@ -14,51 +14,12 @@
 
 #include "calendar_ui/main_window.h"
 #include "calendar_ui/platform/twips.h"
-#include "core/core_support.h"
-#include "core/startup.h"
+#include "calendar_ui/window_fixture.h"
 
 namespace {
 
 using ui::FrmCalendar;
-
-class SettableClock : public ui::Clock {
-  public:
-    QDateTime Now() const override { return now; }
-    QDateTime now;
-};
-
-// A first start (nothing stored) on a given day, then the main window.
-class MainWindowTest : public ::testing::Test {
-  protected:
-    void Start(QDate today, QTime time = QTime(10, 30)) {
-        clock_.now = QDateTime(today, time);
-        const core::StartupSeams seams{
-            messages_, today, {}, QStringLiteral("12/31/1997"), QTimeZone("America/Chicago")};
-        ASSERT_TRUE(core::Main(state_, seams, lock_));
-        window_ = std::make_unique<FrmCalendar>(state_, clock_);
-        window_->Show();
-    }
-    FrmCalendar& W() { return *window_; }
-    astro::Selection& Sel() { return state_.selection; }
-
-    // Shows month/year as the year bar and the month would be left by the user.
-    void ShowAt(int year, int month) {
-        Sel().CalMonth = static_cast<int16_t>(month);
-        if (W().VsbYear()->Value() == year) {
-            W().VsbYear_Change();
-        } else {
-            W().VsbYear()->SetValue(year);
-        }
-        ASSERT_EQ(Sel().CalYear, year);
-    }
-
-    coretest::ConfigFolder config_;
-    coretest::RecordingMessages messages_;
-    core::InstanceLock lock_;
-    core::CalendarState state_;
-    SettableClock clock_;
-    std::unique_ptr<FrmCalendar> window_;
-};
+using uitest::MainWindowTest;
 
 QRgb CellPixel(FrmCalendar& w, int cell, int x, int y) {
     return w.Txtpic(cell)->Surface().Pixel(x, y);

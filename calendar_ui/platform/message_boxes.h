@@ -1,9 +1,11 @@
 #pragma once
-// Message boxes shown with QMessageBox.
+// Message boxes shown with QMessageBox, modal over their owner.
 
 #include "core/message_box.h"
 
 class QWidget;
+
+namespace ui {
 
 class WidgetMessageBoxes : public core::MessageBoxes {
   public:
@@ -14,3 +16,5 @@ class WidgetMessageBoxes : public core::MessageBoxes {
   private:
     QWidget* parent_;
 };
+
+}  // namespace ui

@@ -1,7 +1,9 @@
-#include "app/message_boxes.h"
+#include "calendar_ui/platform/message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
+
+namespace ui {
 
 core::MessageAnswer WidgetMessageBoxes::Show(const QString& text, const QString& title,
                                              core::MessageButtons buttons, core::MessageIcon icon) {
@@ -34,3 +36,5 @@ core::MessageAnswer WidgetMessageBoxes::Show(const QString& text, const QString&
     box.exec();
     return core::MessageAnswer::kOk;
 }
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+#include "calendar_ui/main_menus.h"
+
+#include "calendar_ui/platform/twips.h"
+
+namespace ui {
+namespace {
+
+std::vector<MenuItemSpec> BuildTree() {
+    std::vector<MenuItemSpec> t;
+    auto command = [&](int depth, const char* name, const char* caption, int help,
+                       bool enabled = true) {
+        t.push_back({depth, name, caption, help, false, false, enabled});
+    };
+    auto submenu = [&](int depth, const char* name, const char* caption, int help) {
+        t.push_back({depth, name, caption, help, true, false, true});
+    };
+    auto option = [&](const char* array, int item, const char* caption) {
+        t.push_back({2, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(item), caption, 0,
+                     false, true, true});
+    };
+    auto locationItems = [&](const char* array, bool checkable) {
+        for (int i = 1; i <= core::kLocationSlots; ++i)
+            t.push_back({2, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
+                         QStringLiteral("Location #%1").arg(i), 0, false, checkable, true});
+    };
+
+    command(0, "mnuExit", "E&xit", 101);
+    command(0, "RunDataBase", "DataBase", 110, false);
+    command(0, "mnuyearly", "&Yearly", 102, false);
+    submenu(0, "ProgFunctions", "&Functions", 109);
+    command(1, "PrintCalendar", "&Print", 106, false);
+    command(1, "AtAGlance", "@Glance", 107, false);
+    command(1, "ShowList", "&Table", 108, false);
+    submenu(0, "SetOptions", "&Options", 103);
+    submenu(1, "TFormat", "Time Formats", 0);
+    option("DST", 0, "Daylight Savings");
+    option("DST", 1, "Standard");
+    submenu(1, "Mice", "Mouse", 0);
+    option("Mouse", 0, "On Move");
+    option("Mouse", 1, "On Click");
+    submenu(1, "Pan", "PAngle", 0);
+    option("Pangle", 0, "Parallactic Off");
+    option("Pangle", 1, "Parallactic On");
+    submenu(0, "LoccationOptions", "Locations", 400);
+    submenu(1, "SelectLocation", "Select A Location", 401);
+    locationItems("DLoc", true);
+    submenu(1, "EditLocation", "Edit A Location", 402);
+    locationItems("Loc", false);
+    submenu(0, "Fhelp", "&Help", 120);
+    command(1, "HelpContents", "&Contents", 0);
+    command(1, "MnuAbout", "&About", 200, false);
+    return t;
+}
+
+}  // namespace
+
+const std::vector<MenuItemSpec>& MainMenuTree() {
+    static const std::vector<MenuItemSpec> tree = BuildTree();
+    return tree;
+}
+
+int ResolvedHelpContext(int index) {
+    const std::vector<MenuItemSpec>& t = MainMenuTree();
+    if (index < 0 || index >= static_cast<int>(t.size())) return 0;
+    int depth = t[static_cast<size_t>(index)].depth;
+    for (int i = index; i >= 0; --i) {
+        const MenuItemSpec& item = t[static_cast<size_t>(i)];
+        // Only the item itself and the menus holding it: each holder is the
+        // nearest earlier item one level up.
+        if (i != index && item.depth >= depth) continue;
+        if (item.helpContext != 0) return item.helpContext;
+        depth = item.depth;
+        if (depth == 0) break;
+    }
+    return 0;
+}
+
+void ChooseDst(core::CalendarState& state, int item) {
+    astro::LocationState& loc = state.location;
+    if (item == 0) {
+        loc.DstChoice = 0;
+        loc.DstDays = state.startup.DstBiasMinutes / 1440.0;
+    } else {
+        loc.DstChoice = 1;
+        loc.DstDays = 0;
+    }
+}
+
+void ChooseMouse(core::Settings& settings, int item) {
+    settings.MouseClick = item == 1;
+}
+
+void ChoosePangle(core::Settings& settings, int item) {
+    settings.ParallacticAngle = item == 1;
+}
+
+StoredPosition PositionAtExit(bool minimisedOrMaximised, QPoint frameTopLeftPixels) {
+    if (minimisedOrMaximised) return {};
+    return {PixelsToTwips(frameTopLeftPixels.y()), PixelsToTwips(frameTopLeftPixels.x())};
+}
+
+}  // namespace ui

@@ -1,0 +1,251 @@
+// The main window's menus: the menu tree with one action per command, the
+// option and location commands, the help at the topic of the menu it is
+// asked from, and the end of the program with the settings it keeps.
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "calendar_ui/help_window.h"
+#include "calendar_ui/main_menus.h"
+#include "calendar_ui/main_window.h"
+#include "calendar_ui/platform/busy_pointer.h"
+#include "calendar_ui/platform/fonts.h"
+#include "core/settings.h"
+
+namespace ui {
+
+void FrmCalendar::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setFont(UiFont(FontFace::Sans, 8.25, false));
+    // Greyed commands in the system's grey text, which stays legible on the
+    // window's light grey.
+    QPalette barPalette = bar->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        barPalette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    bar->setPalette(barPalette);
+    bar->installEventFilter(this);
+    MainMenus& m = menus_;
+    m.dstGroup = new QActionGroup(this);
+    m.mouseGroup = new QActionGroup(this);
+    m.pangleGroup = new QActionGroup(this);
+    m.dlocGroup = new QActionGroup(this);
+    const QHash<QString, QActionGroup*> groups = {
+        {QStringLiteral("DST"), m.dstGroup},
+        {QStringLiteral("Mouse"), m.mouseGroup},
+        {QStringLiteral("Pangle"), m.pangleGroup},
+        {QStringLiteral("DLoc"), m.dlocGroup},
+    };
+    for (QActionGroup* g : groups)
+        g->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+
+    using Command = void (FrmCalendar::*)();
+    using ArrayCommand = void (FrmCalendar::*)(int);
+    const QHash<QString, Command> commands = {
+        {QStringLiteral("mnuExit"), &FrmCalendar::mnuExit_Click},
+        {QStringLiteral("HelpContents"), &FrmCalendar::HelpContents_Click},
+    };
+    const QHash<QString, ArrayCommand> arrayCommands = {
+        {QStringLiteral("DST"), &FrmCalendar::DST_Click},
+        {QStringLiteral("Mouse"), &FrmCalendar::Mouse_Click},
+        {QStringLiteral("Pangle"), &FrmCalendar::Pangle_Click},
+        {QStringLiteral("DLoc"), &FrmCalendar::DLoc_Click},
+        {QStringLiteral("Loc"), &FrmCalendar::Loc_Click},
+    };
+
+    // The menus open at each depth while the tree is walked.
+    std::array<QMenu*, 3> open{};
+    const std::vector<MenuItemSpec>& tree = MainMenuTree();
+    for (size_t k = 0; k < tree.size(); ++k) {
+        const MenuItemSpec& item = tree[k];
+        QWidget* holder = item.depth == 0 ? static_cast<QWidget*>(bar)
+                                          : static_cast<QWidget*>(open[item.depth - 1]);
+        QAction* action = nullptr;
+        if (item.submenu) {
+            auto* menu = new QMenu(item.caption, holder);
+            menu->setObjectName(item.name);
+            menu->installEventFilter(this);
+            open[static_cast<size_t>(item.depth)] = menu;
+            action = menu->menuAction();
+            holder->addAction(action);
+        } else {
+            action = new QAction(item.caption, holder);
+            holder->addAction(action);
+        }
+        action->setObjectName(item.name);
+        action->setProperty("menuIndex", static_cast<int>(k));
+        action->setProperty("helpContext", item.helpContext);
+        action->setEnabled(item.enabled);
+        m.byName.insert(item.name, action);
+
+        // An array item "Name(i)": its group, its index and its handler.
+        const qsizetype paren = item.name.indexOf(u'(');
+        if (paren > 0) {
+            const QString array = item.name.left(paren);
+            const int index = item.name.mid(paren + 1).chopped(1).toInt();
+            action->setCheckable(item.checkable);
+            if (QActionGroup* g = groups.value(array)) g->addAction(action);
+            if (const ArrayCommand f = arrayCommands.value(array))
+                connect(action, &QAction::triggered, this, [this, f, index] { (this->*f)(index); });
+            const size_t i = static_cast<size_t>(index);
+            if (array == u"DST") m.DST[i] = action;
+            if (array == u"Mouse") m.Mouse[i] = action;
+            if (array == u"Pangle") m.Pangle[i] = action;
+            if (array == u"DLoc") m.DLoc[i] = action;
+            if (array == u"Loc") m.Loc[i] = action;
+        } else if (const Command f = commands.value(item.name)) {
+            connect(action, &QAction::triggered, this, f);
+        }
+    }
+
+    auto item = [&](const char* name) { return m.byName.value(QLatin1String(name)); };
+    auto menu = [&](const char* name) { return item(name)->menu(); };
+    m.mnuExit = item("mnuExit");
+    m.RunDataBase = item("RunDataBase");
+    m.mnuyearly = item("mnuyearly");
+    m.functions = menu("ProgFunctions");
+    m.PrintCalendar = item("PrintCalendar");
+    m.AtAGlance = item("AtAGlance");
+    m.ShowList = item("ShowList");
+    m.options = menu("SetOptions");
+    m.timeFormats = menu("TFormat");
+    m.mice = menu("Mice");
+    m.pan = menu("Pan");
+    m.locations = menu("LoccationOptions");
+    m.selectLocation = menu("SelectLocation");
+    m.editLocation = menu("EditLocation");
+    m.help = menu("Fhelp");
+    m.HelpContents = item("HelpContents");
+    m.MnuAbout = item("MnuAbout");
+}
+
+void FrmCalendar::mnuExit_Click() {
+    SaveAndEnd();
+}
+
+void FrmCalendar::Form_Unload() {
+    SaveAndEnd();
+}
+
+void FrmCalendar::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    e->accept();
+}
+
+void FrmCalendar::SaveAndEnd() {
+    if (ended_) return;
+    ended_ = true;
+    const StoredPosition p = PositionAtExit(isMinimized() || isMaximized(), pos());
+    state_.settings.FormTop = p.top;
+    state_.settings.FormLeft = p.left;
+    core::IniSettingsStore store;
+    core::SaveSettings(store, state_.settings, state_.location);
+    store.Flush();
+    if (help_) help_->hide();
+    programEnd_();
+}
+
+void FrmCalendar::DST_Click(int index) {
+    BusyPointer busy;
+    ChooseDst(state_, index);
+    core::ApplyLocation(state_, this);
+    ShowMonth();
+    vsbHour_->SetValue(kHourBarNoon);
+    vsbHour_->update();
+}
+
+void FrmCalendar::Mouse_Click(int index) {
+    ChooseMouse(state_.settings, index);
+    menus_.Mouse[static_cast<size_t>(index)]->setChecked(true);
+}
+
+void FrmCalendar::Pangle_Click(int index) {
+    BusyPointer busy;
+    ChoosePangle(state_.settings, index);
+    menus_.Pangle[static_cast<size_t>(index)]->setChecked(true);
+    SetPhaseLegend();
+    ShowMonth();
+    core::ApplyLocation(state_, this);
+}
+
+void FrmCalendar::DLoc_Click(int index) {
+    BusyPointer busy;
+    state_.current.CurLoc = index;
+    menus_.DLoc[static_cast<size_t>(index)]->setChecked(true);
+    core::ApplyLocation(state_, this);
+    ShowMonth();
+}
+
+void FrmCalendar::Loc_Click(int /*index*/) {
+    // Edit A Location opens the location window on the chosen slot, which
+    // then becomes the one in use. Until that window exists the command does
+    // nothing: taking the slot without the window would switch the location
+    // silently at the next refresh.
+}
+
+void FrmCalendar::HelpContents_Click() {
+    ShowHelp(0);
+}
+
+void FrmCalendar::ShowHelp(int helpContext) {
+    if (!QFileInfo::exists(helpFile_)) {
+        messages_->Show(
+            QStringLiteral("Help is not available: the help file %1 was not found.").arg(helpFile_),
+            QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+        return;
+    }
+    if (!help_) help_ = std::make_unique<HelpWindow>();
+    help_->ShowTopic(helpFile_, helpContext);
+}
+
+void FrmCalendar::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier) {
+        ShowHelp(0);
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+// F1 on a menu item, or on a menu of the bar: the help at the item's topic.
+bool FrmCalendar::MenuHelpKey(QObject* watched) {
+    QAction* asked = nullptr;
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        // The highlighted item; a greyed one cannot be highlighted, so the
+        // one under the pointer; else the menu itself.
+        asked = menu->activeAction();
+        if (!asked) asked = menu->actionAt(menu->mapFromGlobal(QCursor::pos()));
+        if (!asked) asked = menu->menuAction();
+    } else if (auto* bar = qobject_cast<QMenuBar*>(watched)) {
+        asked = bar->activeAction();
+    }
+    const QVariant index = asked ? asked->property("menuIndex") : QVariant();
+    const int context = index.isValid() ? ResolvedHelpContext(index.toInt()) : 0;
+    // The menus close first, as choosing an item closes them.
+    for (int i = 0; i < 8; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) break;
+        popup->close();
+    }
+    ShowHelp(context);
+    return true;
+}
+
+void FrmCalendar::ShowOptionChecks() {
+    const astro::LocationState& loc = state_.location;
+    const core::Settings& s = state_.settings;
+    if (loc.DstChoice == 0 || loc.DstChoice == 1) {
+        menus_.DST[0]->setChecked(loc.DstChoice == 0);
+        menus_.DST[1]->setChecked(loc.DstChoice == 1);
+    }
+    for (int i = 1; i <= core::kLocationSlots; ++i)
+        menus_.DLoc[static_cast<size_t>(i)]->setChecked(i == state_.current.CurLoc);
+    menus_.Mouse[0]->setChecked(!s.MouseClick);
+    menus_.Mouse[1]->setChecked(s.MouseClick);
+    menus_.Pangle[0]->setChecked(!s.ParallacticAngle);
+    menus_.Pangle[1]->setChecked(s.ParallacticAngle);
+}
+
+}  // namespace ui

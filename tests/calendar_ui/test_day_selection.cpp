@@ -1,0 +1,83 @@
+// The plain decisions of the day cells, the hour bar and the clock: the day
+// line, the hour bar's time for the engine, the clock's minute and the
+// hover memory.
+#include <gtest/gtest.h>
+
+#include "calendar_ui/day_selection.h"
+
+namespace {
+
+TEST(DayLine, CountsTheDaysLeftAfterTheDay) {
+    struct Case {
+        const char* name;
+        int doy, yearLength;  // yearLength is the days of the year plus one
+        const char* want;
+    };
+    const Case kCases[] = {
+        {"1 January of a leap year", 1, 367, "Day 1  365 days remain"},
+        {"31 December of a leap year", 366, 367, "Day 366  0 days remain"},
+        {"31 December of a common year", 365, 366, "Day 365  0 days remain"},
+        {"1 March of a leap year", 61, 367, "Day 61  305 days remain"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::DayLineText(c.doy, c.yearLength), c.want);
+    }
+}
+
+TEST(HourBarUT, ShiftsByTheZoneUnderEachChoice) {
+    // US Central, 6 hours west: 21:00 local is 03:00 universal time of the
+    // next day before any daylight shift, which the engine adds itself.
+    const double zoneDays = 6 / 24.0;
+    struct Case {
+        const char* name;
+        int minutes, dstChoice;
+        std::optional<double> want;
+    };
+    const Case kCases[] = {
+        {"daylight time", 1260, 0, 1260 / 1440.0 + 0.25},
+        {"standard time", 1260, 1, 1260 / 1440.0 + 0.25},
+        {"standard time at midnight", 0, 1, 0.25},
+        {"stored choice 2 subtracts the zone", 720, 2, 0.5 - 0.25},
+        {"an unknown choice leaves it", 720, 3, std::nullopt},
+        {"a negative choice leaves it", 720, -1, std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<double> got = ui::HourBarUT(c.minutes, c.dstChoice, zoneDays, 6);
+        ASSERT_EQ(got.has_value(), c.want.has_value());
+        if (got) {
+            EXPECT_NEAR(*got, *c.want, 1e-15);
+        }
+    }
+}
+
+TEST(ClockHourBar, FollowsTheMinuteOnlyOnToday) {
+    const QDateTime now(QDate(2004, 3, 9), QTime(17, 42, 59));
+    EXPECT_EQ(ui::ClockHourBarValue(now, 2004, 3, 9), 17 * 60 + 42);  // seconds dropped
+    EXPECT_EQ(ui::ClockHourBarValue(QDateTime(QDate(2004, 3, 9), QTime(0, 0, 30)), 2004, 3, 9), 0);
+    EXPECT_EQ(ui::ClockHourBarValue(now, 2004, 3, 10), std::nullopt);
+    EXPECT_EQ(ui::ClockHourBarValue(now, 2004, 4, 9), std::nullopt);
+    EXPECT_EQ(ui::ClockHourBarValue(now, 2005, 3, 9), std::nullopt);
+}
+
+TEST(HoverMemory, ANewDateOnlyOnceAndAnyFirstDate) {
+    ui::HoverMemory m;
+    EXPECT_TRUE(m.NewDate(2004, 1, 1));
+    EXPECT_FALSE(m.NewDate(2004, 1, 1));
+    EXPECT_TRUE(m.NewDate(2004, 1, 2));
+    EXPECT_TRUE(m.NewDate(2004, 1, 1));
+    EXPECT_TRUE(m.NewDate(2005, 1, 1));  // the same day of another year
+    EXPECT_TRUE(m.NewDate(2005, 2, 1));
+    ui::HoverMemory empty;
+    EXPECT_TRUE(empty.NewDate(0, 0, 0));  // empty is no date at all
+}
+
+TEST(DayCells, DateAndDayOfYearOfACell) {
+    // March 2004 starts on a Monday (cell 1), day 61 of the year, JD 2453065.5.
+    EXPECT_DOUBLE_EQ(ui::CellJD(2453065.5, 1, 1), 2453065.5);
+    EXPECT_DOUBLE_EQ(ui::CellJD(2453065.5, 31, 1), 2453095.5);
+    EXPECT_EQ(ui::CellDOY(61, 31, 1), 91);
+}
+
+}  // namespace
