@@ -43,17 +43,7 @@ void MoonRiseTransitSetOf(EngineState& s, const LocationState& loc, double jd, b
         }
     }
 
-    s.AstroJD = d;
-    s.AstroInput[1] = loc.CurLong;
-    s.AstroInput[2] = loc.CurLat;
-    s.AstroInput[3] = alpha[0];
-    s.AstroInput[4] = delta[0];
-    s.AstroInput[5] = alpha[1];
-    s.AstroInput[6] = delta[1];
-    s.AstroInput[7] = alpha[2];
-    s.AstroInput[8] = delta[2];
-    s.AstroInput[9] = 0.7275 * parallax - kMoonRiseRefraction;
-    s.AstroInput[10] = loc.ZoneHours + 24 * loc.DstDays;
+    SetRiseTransitInput(s, loc, d, alpha, delta, 0.7275 * parallax - kMoonRiseRefraction);
     RiseTransitSet(s);
 
     // Hours after 0 h UT into local clock hours.

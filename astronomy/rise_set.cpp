@@ -249,6 +249,20 @@ void FirstRiseAndSet(int status, double m0, double halfArc, double& rise, double
 
 }  // namespace
 
+void SetRiseTransitInput(EngineState& s, const LocationState& loc, double d,
+                         std::span<const double, 3> alpha, std::span<const double, 3> delta,
+                         double h0) {
+    s.AstroJD = d;
+    s.AstroInput[1] = loc.CurLong;
+    s.AstroInput[2] = loc.CurLat;
+    for (int i = 0; i < 3; ++i) {
+        s.AstroInput[3 + 2 * i] = alpha[i];
+        s.AstroInput[4 + 2 * i] = delta[i];
+    }
+    s.AstroInput[9] = h0;
+    s.AstroInput[10] = loc.ZoneHours + 24 * loc.DstDays;  // local clock to universal time
+}
+
 void RiseTransitSet(EngineState& s) {
     const double d0 = s.AstroJD;
     const double lon = s.AstroInput[1] * DegToRad;

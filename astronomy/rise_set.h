@@ -1,6 +1,8 @@
 #pragma once
 // Rise, upper transit and set of a body on one local day.
 
+#include <span>
+
 #include "astronomy/engine_state.h"
 
 namespace astro {
@@ -25,5 +27,13 @@ namespace astro {
 // the first estimates (one instant, the first transit estimate or half a day
 // from it).
 void RiseTransitSet(EngineState& s);
+
+// Fills AstroJD and AstroInput for RiseTransitSet on the local date whose
+// 0 h is d, at the current location: the body's right ascensions and
+// declinations at 0 h of the day before, the day and the day after (radians)
+// and its altitude h0 at rise and set (radians).
+void SetRiseTransitInput(EngineState& s, const LocationState& loc, double d,
+                         std::span<const double, 3> alpha, std::span<const double, 3> delta,
+                         double h0);
 
 }  // namespace astro

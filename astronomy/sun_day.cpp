@@ -28,17 +28,7 @@ void SunRiseSetTwilight(EngineState& s, const LocationState& loc, double jd) {
 
     const double toLocalHours = 24 * (loc.ZoneDays + loc.DstDays);
     for (int k = 0; k < 4; ++k) {
-        s.AstroJD = d;
-        s.AstroInput[1] = loc.CurLong;
-        s.AstroInput[2] = loc.CurLat;
-        s.AstroInput[3] = alpha[0];
-        s.AstroInput[4] = delta[0];
-        s.AstroInput[5] = alpha[1];
-        s.AstroInput[6] = delta[1];
-        s.AstroInput[7] = alpha[2];
-        s.AstroInput[8] = delta[2];
-        s.AstroInput[9] = k == 0 ? kSunriseAltitude : -6 * k * DegToRad;
-        s.AstroInput[10] = loc.ZoneHours + 24 * loc.DstDays;
+        SetRiseTransitInput(s, loc, d, alpha, delta, k == 0 ? kSunriseAltitude : -6 * k * DegToRad);
         RiseTransitSet(s);
 
         // Whatever event the search settled on is stored, also one just
