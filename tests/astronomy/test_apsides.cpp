@@ -8,6 +8,7 @@
 #include "astronomy/apsides.h"
 #include "astronomy/toolkit.h"
 #include "reference_events.h"
+#include "support/year_setup.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ using astro::EngineState;
 using astro::LocationState;
 
 constexpr double kMinute = 1.0 / 1440;
-
-LocationState Zone(double zoneDays, double dstDays) {
-    LocationState loc;
-    loc.ZoneDays = zoneDays;
-    loc.DstDays = dstDays;
-    return loc;
-}
 
 TEST(MoonPerigeeApogee, WorkedValuesOf1988) {
     EXPECT_EQ(astro::Fix(astro::ApsisCycles(2447420.5)), -149);
@@ -33,7 +27,7 @@ TEST(MoonPerigeeApogee, WorkedValuesOf1988) {
     EXPECT_NEAR(perigee.Sum, 0.6057, 5e-5);
 
     EngineState s;
-    astro::MoonPerigeeApogee(s, Zone(0, 0), 2447420.5);
+    astro::MoonPerigeeApogee(s, testsupport::ZoneOffsets(0, 0), 2447420.5);
     EXPECT_NEAR(s.PerigeeApogee[1], 2447429.6476, 5e-5);
     EXPECT_NEAR(s.PerigeeApogee[2], 2447442.3543, 5e-5);  // 7 October 1988, 20:30
 }
@@ -52,7 +46,7 @@ TEST(MoonPerigeeApogee, LocalTimeVariantsOf2003) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EngineState s;
-        astro::MoonPerigeeApogee(s, Zone(c.zoneDays, c.dstDays), 2452640.5);
+        astro::MoonPerigeeApogee(s, testsupport::ZoneOffsets(c.zoneDays, c.dstDays), 2452640.5);
         EXPECT_NEAR(s.PerigeeApogee[1], c.perigee, 6e-5);
         EXPECT_NEAR(s.PerigeeApogee[2], c.apogee, 6e-5);
     }
@@ -72,8 +66,8 @@ TEST(MoonPerigeeApogee, LunationTruncatesTowardZero) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(astro::ApsisCycles(c.jd), c.product, 5e-3);
         EngineState viaDate, viaLunation;
-        astro::MoonPerigeeApogee(viaDate, Zone(0, 0), c.jd);
-        astro::MoonPerigeeApogeeOfLunation(viaLunation, Zone(0, 0), c.k0);
+        astro::MoonPerigeeApogee(viaDate, testsupport::ZoneOffsets(0, 0), c.jd);
+        astro::MoonPerigeeApogeeOfLunation(viaLunation, testsupport::ZoneOffsets(0, 0), c.k0);
         EXPECT_EQ(viaDate.PerigeeApogee, viaLunation.PerigeeApogee);
     }
 }

@@ -8,6 +8,7 @@
 #include "astronomy/declination.h"
 #include "astronomy/toolkit.h"
 #include "reference_events.h"
+#include "support/year_setup.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ using astro::EngineState;
 using astro::LocationState;
 
 constexpr double kMinute = 1.0 / 1440;
-
-LocationState Zone(double zoneDays, double dstDays) {
-    LocationState loc;
-    loc.ZoneDays = zoneDays;
-    loc.DstDays = dstDays;
-    return loc;
-}
 
 TEST(MoonMaxDeclinations, WorkedValuesOf1988) {
     EXPECT_EQ(astro::Fix(astro::DeclinationCycles(2447490.5)), -148);
@@ -33,7 +27,7 @@ TEST(MoonMaxDeclinations, WorkedValuesOf1988) {
     EXPECT_NEAR(south.Sum, 0.0827, 5e-5);
 
     EngineState s;
-    astro::MoonMaxDeclinations(s, Zone(0, 0), 2447490.5);
+    astro::MoonMaxDeclinations(s, testsupport::ZoneOffsets(0, 0), 2447490.5);
     EXPECT_NEAR(s.MaxDecl[1], 2447518.3347, 6e-5);  // 22 December 1988, 20:02
     EXPECT_NEAR(s.MaxDecl[2], 2447505.4175, 6e-5);  // 9 December 1988, 22:01
     EXPECT_NEAR(s.MaxDecl[3], -0.6609, 5e-5);
@@ -43,8 +37,8 @@ TEST(MoonMaxDeclinations, WorkedValuesOf1988) {
 TEST(MoonMaxDeclinations, LocalTimeVariantsOf2003) {
     EXPECT_EQ(astro::Fix(astro::DeclinationCycles(2452640.5)), 39);
     EngineState utc, local;
-    astro::MoonMaxDeclinations(utc, Zone(0, 0), 2452640.5);
-    astro::MoonMaxDeclinations(local, Zone(5.0 / 24, -1.0 / 24), 2452640.5);
+    astro::MoonMaxDeclinations(utc, testsupport::ZoneOffsets(0, 0), 2452640.5);
+    astro::MoonMaxDeclinations(local, testsupport::ZoneOffsets(5.0 / 24, -1.0 / 24), 2452640.5);
     EXPECT_NEAR(utc.MaxDecl[1], 2452629.2709, 6e-5);  // 20 December 2002
     EXPECT_NEAR(utc.MaxDecl[2], 2452614.7923, 6e-5);  // 6 December 2002
     EXPECT_NEAR(local.MaxDecl[1], 2452629.1043, 6e-5);
@@ -56,8 +50,8 @@ TEST(MoonMaxDeclinations, LocalTimeVariantsOf2003) {
 TEST(MoonMaxDeclinations, LunationTruncatesTowardZero) {
     EXPECT_NEAR(astro::DeclinationCycles(2451545.0), -0.401, 5e-4);
     EngineState viaDate, viaLunation;
-    astro::MoonMaxDeclinations(viaDate, Zone(0, 0), 2451545.0);
-    astro::MoonMaxDeclinationsOfLunation(viaLunation, Zone(0, 0), 0);
+    astro::MoonMaxDeclinations(viaDate, testsupport::ZoneOffsets(0, 0), 2451545.0);
+    astro::MoonMaxDeclinationsOfLunation(viaLunation, testsupport::ZoneOffsets(0, 0), 0);
     EXPECT_EQ(viaDate.MaxDecl, viaLunation.MaxDecl);
 }
 

@@ -8,6 +8,7 @@
 #include "astronomy/delta_t.h"
 #include "astronomy/phases.h"
 #include "reference_events.h"
+#include "support/year_setup.h"
 
 namespace {
 
@@ -16,11 +17,9 @@ using astro::LocationState;
 
 constexpr double kMinute = 1.0 / 1440;
 
+// Zone hours west and the daylight-saving offset in days.
 LocationState Zone(double zoneHours, double dstDays = 0) {
-    LocationState loc;
-    loc.ZoneDays = zoneHours / 24;
-    loc.DstDays = dstDays;
-    return loc;
+    return testsupport::ZoneOffsets(zoneHours / 24, dstDays);
 }
 
 TEST(MoonPhases, DynamicalInstantsOfWorkedLunations) {

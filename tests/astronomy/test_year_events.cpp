@@ -26,13 +26,6 @@ using astro::YearModel;
 
 constexpr double kMinute = 1.0 / 1440;
 
-LocationState Zone(double zoneDays, double dstDays = 0) {
-    LocationState loc;
-    loc.ZoneDays = zoneDays;
-    loc.DstDays = dstDays;
-    return loc;
-}
-
 YearModel Events(int year, const LocationState& loc) {
     YearModel model;
     astro::Selection sel;
@@ -107,7 +100,7 @@ class NewMoonAtTheTurnOfTheYear : public testing::Test {
     }
     static double NewMoon(double zoneDays) {
         EngineState s;
-        astro::MoonPhasesOfLunation(s, Zone(zoneDays), kLunation);
+        astro::MoonPhasesOfLunation(s, testsupport::ZoneOffsets(zoneDays), kLunation);
         return s.LunationPhaseJD[1];
     }
 };
@@ -135,7 +128,7 @@ TEST_F(NewMoonAtTheTurnOfTheYear, MarksTheLocalDay) {
         if (c.exact) {
             ASSERT_EQ(NewMoon(zone), c.local);
         }
-        const YearModel model = Events(c.year, Zone(zone));
+        const YearModel model = Events(c.year, testsupport::ZoneOffsets(zone));
         EXPECT_EQ(model.YearDays[static_cast<size_t>(c.day)].Phase, 1);
         EXPECT_NEAR(model.YearDays[static_cast<size_t>(c.day)].PhaseJD, c.local, 1e-8);
         int newMoonsInJanuary = 0;
@@ -150,7 +143,7 @@ TEST_F(NewMoonAtTheTurnOfTheYear, OutsideTheYearItStillRatesItsEdge) {
     const double start2014 = testsupport::CivilJD(2014, 1, 1);
     // 00:01 on 1 January 2014: not marked in 2013, but its pattern reaches
     // 30 and 31 December and the record of 1 January.
-    const YearModel before = Events(2013, Zone(ZoneFor(start2014 + kMinute)));
+    const YearModel before = Events(2013, testsupport::ZoneOffsets(ZoneFor(start2014 + kMinute)));
     EXPECT_EQ(before.YearDays[366].Phase, 0);
     EXPECT_EQ(before.YearDays[364].GraphicType, 2);
     EXPECT_EQ(before.YearDays[365].GraphicType, 4);
@@ -158,7 +151,7 @@ TEST_F(NewMoonAtTheTurnOfTheYear, OutsideTheYearItStillRatesItsEdge) {
     EXPECT_EQ(before.YearDays[366].MoonAge, 0);
     // 23:59 on 31 December 2013: not marked in 2014, whose first days carry
     // its pattern and count its age.
-    const YearModel after = Events(2014, Zone(ZoneFor(start2014 - kMinute)));
+    const YearModel after = Events(2014, testsupport::ZoneOffsets(ZoneFor(start2014 - kMinute)));
     EXPECT_EQ(after.YearDays[1].Phase, 0);
     const int16_t want[] = {4, 4, 4, 2, 2};
     for (int d = 1; d <= 4; ++d) {
@@ -174,7 +167,7 @@ TEST(YearEvents, EquinoxDayWithAndWithoutDaylightSaving) {
     const double ut = jde - astro::DeltaT(jde) / 86400;
     for (const double dst : {0.0, -1.0 / 24}) {
         SCOPED_TRACE(dst);
-        const YearModel model = Events(2003, Zone(5.0 / 24, dst));
+        const YearModel model = Events(2003, testsupport::ZoneOffsets(5.0 / 24, dst));
         const DayRecord& r = Day(model, 3, 20, 2003);
         EXPECT_EQ(r.Season, 1);
         EXPECT_EQ(r.Text, " Spring Eqinox ");
@@ -186,7 +179,7 @@ TEST(YearEvents, EquinoxDayWithAndWithoutDaylightSaving) {
 }
 
 TEST(YearEvents, SeasonTextsAndYearEnd) {
-    const YearModel model = Events(2003, Zone(0));
+    const YearModel model = Events(2003, testsupport::ZoneOffsets(0));
     EXPECT_EQ(model.YearEndJD, testsupport::CivilJD(2003, 12, 31));
     const char* names[] = {"", " Spring Eqinox ", " Summer Solstice ", " Fall Equinox ",
                            " Winter Solstice "};
@@ -226,7 +219,7 @@ TEST(YearEvents, EveryEventOfTheNamedYearsMarkedOnce) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const YearModel model = Events(c.year, Zone(0));
+        const YearModel model = Events(c.year, testsupport::ZoneOffsets(0));
         const DayRecord& r = Day(model, c.month, c.day, c.year);
         EXPECT_EQ(r.*c.field, c.code);
         EXPECT_EQ(Occurrences(r.Text, c.text), 1) << r.Text;
@@ -236,12 +229,12 @@ TEST(YearEvents, EveryEventOfTheNamedYearsMarkedOnce) {
 TEST(YearEvents, RatingsReachAcrossTheYearsEdges) {
     // Zone 5: the full Moon of 30 December 2001 gives 31 December its value
     // 4; the new Moon of 30 December 2024 gives 1 January 2025 its value 4.
-    const YearModel y2001 = Events(2001, Zone(5.0 / 24));
+    const YearModel y2001 = Events(2001, testsupport::ZoneOffsets(5.0 / 24));
     EXPECT_EQ(Day(y2001, 12, 30, 2001).Phase, 3);
     EXPECT_EQ(Day(y2001, 12, 31, 2001).GraphicType, 4);
-    const YearModel y2024 = Events(2024, Zone(5.0 / 24));
+    const YearModel y2024 = Events(2024, testsupport::ZoneOffsets(5.0 / 24));
     EXPECT_EQ(Day(y2024, 12, 30, 2024).Phase, 1);
-    const YearModel y2025 = Events(2025, Zone(5.0 / 24));
+    const YearModel y2025 = Events(2025, testsupport::ZoneOffsets(5.0 / 24));
     EXPECT_EQ(y2025.YearDays[1].GraphicType, 4);
     EXPECT_EQ(y2025.YearDays[1].MoonAge, 2);
     EXPECT_EQ(Day(y2024, 12, 31, 2024).MoonAge, 1);
@@ -293,9 +286,9 @@ TEST(YearEvents, EveryYearMarkedCompletelyAndContinuously) {
         const char* name;
         LocationState loc;
     };
-    Place places[] = {{"zone 0", Zone(0)},
-                      {"zone 5 daylight time", Zone(5.0 / 24, -1.0 / 24)},
-                      {"zone -10, south", Zone(-10.0 / 24)}};
+    Place places[] = {{"zone 0", testsupport::ZoneOffsets(0)},
+                      {"zone 5 daylight time", testsupport::ZoneOffsets(5.0 / 24, -1.0 / 24)},
+                      {"zone -10, south", testsupport::ZoneOffsets(-10.0 / 24)}};
     places[2].loc.SouthernHemisphere = -1;
     for (const Place& p : places) {
         SCOPED_TRACE(p.name);
@@ -379,7 +372,7 @@ TEST(YearEvents, MarkedInstantsAreUniversalTime) {
         {"march_equinox", &DayRecord::Season, 1, &DayRecord::SeasonJD},
         {"december_solstice", &DayRecord::Season, 4, &DayRecord::SeasonJD},
     };
-    const LocationState loc = Zone(5.0 / 24, -1.0 / 24);
+    const LocationState loc = testsupport::ZoneOffsets(5.0 / 24, -1.0 / 24);
     double worst = 0;
     for (const int year : {1900, 2024, 2025}) {
         const YearModel model = Events(year, loc);
@@ -436,7 +429,7 @@ TEST_P(EphemerisEvents, OnTheirLocalDatesWithinTheSeriesAccuracy) {
     for (const int year : {1900, 2024, 2025}) {
         for (const double zoneHours : {0.0, 5.0, -10.0}) {
             SCOPED_TRACE(std::to_string(year) + " zone " + std::to_string(zoneHours));
-            const LocationState loc = Zone(zoneHours / 24);
+            const LocationState loc = testsupport::ZoneOffsets(zoneHours / 24);
             const YearModel model = Events(year, loc);
             auto ours = [&](const DayRecord& r) {
                 return r.*kind.jd - (season ? loc.ZoneDays : 0);

@@ -21,6 +21,14 @@ inline bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
+// A location state that holds only the offsets the event series read.
+inline astro::LocationState ZoneOffsets(double zoneDays, double dstDays = 0) {
+    astro::LocationState loc;
+    loc.ZoneDays = zoneDays;
+    loc.DstDays = dstDays;
+    return loc;
+}
+
 inline void SetUpYear(astro::YearModel& model, astro::Selection& sel, int year) {
     sel.CalYear = static_cast<int16_t>(year);
     model.YearStartJD = CivilJD(year, 1, 1);
