@@ -46,10 +46,11 @@ void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, 
     year.YearEndJD = year.YearStartJD + year.YearLength - 2;
     const double yearEnd = year.YearEndJD + 1;  // 0 h on 1 January of the next year
 
-    // Each series is walked lunation by lunation, from the one before the
-    // year to the one after it, so that every event of the year is met
-    // exactly once. Events outside the year go to the ratings, whose
-    // patterns reach across the year's edges.
+    // Each series is walked lunation by lunation over the year and the days
+    // just beyond it, so that every event of the year is met exactly once.
+    // Events outside the year go to the ratings, whose patterns reach across
+    // the year's edges (a perigee or declination extreme by a day, a phase by
+    // four days, and the moon age back to the last new Moon before the year).
     std::vector<EdgeEvent> edges;
     edges.reserve(48);
     auto record = [&](double jdLocal) -> DayRecord* {
@@ -57,10 +58,11 @@ void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, 
         return d == 0 ? nullptr : &year.YearDays[static_cast<size_t>(d)];
     };
 
-    // From the lunation before that of 1 January to the one after that of
-    // 1 January of the next year: Int(ApsisCycles(jd)) selects the lunation
-    // whose perigee lies within about 30 days before and 3 days after jd.
-    for (double k = Int(ApsisCycles(year.YearStartJD)) - 1; k <= Int(ApsisCycles(yearEnd)) + 1;
+    // Int(ApsisCycles(jd)) selects the lunation whose perigee lies within
+    // about 32 days before and 5 days after jd, its apogee 13.8 days later:
+    // the lunation of 1 January holds the first event that can matter, the
+    // one after that of 1 January of the next year the last.
+    for (double k = Int(ApsisCycles(year.YearStartJD)); k <= Int(ApsisCycles(yearEnd)) + 1;
          ++k) {
         MoonPerigeeApogeeOfLunation(s, loc, k);
         for (int16_t e = 1; e <= 2; ++e) {
@@ -92,8 +94,9 @@ void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, 
 
     // Int(DeclinationCycles(jd)) selects the lunation whose northern extreme
     // lies within about 22 days before and 9 days after jd, its southern one
-    // 13.7 days earlier.
-    for (double k = Int(DeclinationCycles(year.YearStartJD)) - 1;
+    // 13.7 days earlier: again from the lunation of 1 January to the one
+    // after that of 1 January of the next year.
+    for (double k = Int(DeclinationCycles(year.YearStartJD));
          k <= Int(DeclinationCycles(yearEnd)) + 1; ++k) {
         MoonMaxDeclinationsOfLunation(s, loc, k);
         for (int16_t e = 1; e <= 2; ++e) {
@@ -111,8 +114,9 @@ void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, 
     // PhaseLunation(jd) selects the lunation whose new Moon lies within
     // about 25 days before and 6 days after jd; the lunation before that of
     // 1 January holds the previous year's last new Moon when the year's
-    // first comes after 1 January.
-    for (double k = PhaseLunation(year.YearStartJD) - 1; k <= PhaseLunation(yearEnd) + 1; ++k) {
+    // first comes after 1 January, and the lunation of 1 January of the next
+    // year holds every phase that reaches into the year's last days.
+    for (double k = PhaseLunation(year.YearStartJD) - 1; k <= PhaseLunation(yearEnd); ++k) {
         MoonPhasesOfLunation(s, loc, k);
         for (int16_t e = 1; e <= 4; ++e) {
             const double j = s.LunationPhaseJD[static_cast<size_t>(e)];
