@@ -3,9 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include "bench/bench_application.h"
 
 #include "core/daylight.h"
 #include "core/location.h"
@@ -15,10 +17,7 @@
 
 static void BM_FillYearDatabase(benchmark::State& state) {
     // The SQLite driver is a plugin, which needs an application object.
-    static int argc = 1;
-    static char name[] = "tarnwick_bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    benchsupport::EnsureApplication();
 
     const int year = 2003;
     core::CalendarState cal;

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include "bench/bench_application.h"
+
 #include "calendar_ui/main_window.h"
 #include "core/settings.h"
 
@@ -25,19 +27,10 @@ class FixedClock : public ui::Clock {
     QDateTime Now() const override { return QDateTime(QDate(2003, 2, 26), QTime(10, 30)); }
 };
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "tarnwick_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);  // lives to the end of the program
-}
-
 }  // namespace
 
 static void BM_ShowMonth(benchmark::State& st) {
-    EnsureApplication();
+    benchsupport::EnsureApplication();
     core::CalendarState state;
     EmptyStore store;
     core::LoadSettings(store, state.settings, state.location);
