@@ -17,26 +17,19 @@
 #include "astronomy/toolkit.h"
 #include "astronomy/transforms.h"
 #include "support/csv.h"
+#include "support/year_setup.h"
 
 namespace {
 
 using astro::DegToRad;
 using astro::RadToDeg;
 
-// Julian Day of 0 h of a Gregorian date.
-double JulianDayOfDate(int y, int m, int d) {
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097.0 + doe - 719468 + 2440587.5;
-}
+using testsupport::CivilJD;
 
-double JulianDayOfDate(const std::string& ymd) {
+double CivilJD(const std::string& ymd) {
     int y, m, d;
     std::sscanf(ymd.c_str(), "%d-%d-%d", &y, &m, &d);
-    return JulianDayOfDate(y, m, d);
+    return CivilJD(y, m, d);
 }
 
 astro::LocationState Place(double latDeg, double lonWestDeg, int zoneHoursWest) {
@@ -59,9 +52,9 @@ astro::Selection NoonBar(const astro::LocationState& loc) {
 }
 
 TEST(JulianDayOfDate, KnownDays) {
-    EXPECT_EQ(JulianDayOfDate(2000, 1, 1), 2451544.5);
-    EXPECT_EQ(JulianDayOfDate(1992, 4, 12), 2448724.5);
-    EXPECT_EQ(JulianDayOfDate(1900, 1, 1), 2415020.5);
+    EXPECT_EQ(CivilJD(2000, 1, 1), 2451544.5);
+    EXPECT_EQ(CivilJD(1992, 4, 12), 2448724.5);
+    EXPECT_EQ(CivilJD(1900, 1, 1), 2415020.5);
 }
 
 const astro::LocationState kFairbanks = Place(64.84, 147.72, 9);
@@ -103,7 +96,7 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
         const astro::LocationState loc = Place(
             testsupport::CsvNumber(row, "lat_deg"), testsupport::CsvNumber(row, "lon_west_deg"),
             static_cast<int>(testsupport::CsvNumber(row, "zone_hours_west")));
-        const double jd = JulianDayOfDate(date);
+        const double jd = CivilJD(date);
         const double tolMinutes = place == "fairbanks" ? 5 : 2;
         astro::EngineState s;
         astro::MoonDayFigures(s, loc, NoonBar(loc), jd);
@@ -187,7 +180,7 @@ TEST(MoonRiseTransitSet, DaysWhenTheMoonGrazesTheHorizon) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         astro::EngineState s;
-        astro::MoonRiseTransitSet(s, kFairbanks, JulianDayOfDate(2025, c.month, c.day));
+        astro::MoonRiseTransitSet(s, kFairbanks, CivilJD(2025, c.month, c.day));
         const astro::MoonEventsRecord& ev = s.MoonEvents;
         EXPECT_EQ(ev.NoRiseSet, c.status);
         EXPECT_EQ(ev.RiseFlag, std::isnan(c.rise) ? 2 : 0);
@@ -278,8 +271,8 @@ TEST(MoonDayFigures, DayWithoutTransitEstimatesOneAtMidnight) {
         bool settlesOnNextDay;
     };
     const Case kCases[] = {
-        {"New York 2025-02-12", kNewYork, JulianDayOfDate(2025, 2, 12), false},
-        {"Sydney 2025-01-14", kSydney, JulianDayOfDate(2025, 1, 14), true},
+        {"New York 2025-02-12", kNewYork, CivilJD(2025, 2, 12), false},
+        {"Sydney 2025-01-14", kSydney, CivilJD(2025, 1, 14), true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +320,7 @@ TEST(MoonDayFigures, HourBarFiguresBelongToOneInstantUnderDaylightTime) {
     astro::LocationState loc = kNewYork;
     loc.DstChoice = 0;
     loc.DstDays = -1.0 / 24;
-    const double jd = JulianDayOfDate(2025, 7, 15);
+    const double jd = CivilJD(2025, 7, 15);
     constexpr double kReferenceRiseAzimuthDeg = 89.49;  // daily.csv, new_york 2025-07-15
     astro::EngineState s;
     astro::Selection sel = NoonBar(loc);
@@ -480,11 +473,11 @@ TEST(MoonDayFigures, LeavesTheStateOfFullPlaces) {
         double jd;
     };
     const Case kCases[] = {
-        {"New York 1900-01-01", kNewYork, JulianDayOfDate(1900, 1, 1)},
-        {"New York 2025-02-12, no transit", kNewYork, JulianDayOfDate(2025, 2, 12)},
-        {"Sydney 2025-01-14, no transit", kSydney, JulianDayOfDate(2025, 1, 14)},
-        {"Fairbanks 2025-01-10, grazing", kFairbanks, JulianDayOfDate(2025, 1, 10)},
-        {"Sydney 2500-12-31", kSydney, JulianDayOfDate(2500, 12, 31)},
+        {"New York 1900-01-01", kNewYork, CivilJD(1900, 1, 1)},
+        {"New York 2025-02-12, no transit", kNewYork, CivilJD(2025, 2, 12)},
+        {"Sydney 2025-01-14, no transit", kSydney, CivilJD(2025, 1, 14)},
+        {"Fairbanks 2025-01-10, grazing", kFairbanks, CivilJD(2025, 1, 10)},
+        {"Sydney 2500-12-31", kSydney, CivilJD(2500, 12, 31)},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

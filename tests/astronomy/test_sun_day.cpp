@@ -12,6 +12,7 @@
 #include "astronomy/sun_day.h"
 #include "astronomy/toolkit.h"
 #include "support/csv.h"
+#include "support/year_setup.h"
 
 namespace {
 
@@ -20,19 +21,11 @@ using astro::EngineState;
 using astro::LocationState;
 using astro::TwoPi;
 
-// Julian Day of 0 h of a Gregorian date.
-double JulianDayOfDate(int y, int m, int d) {
-    y -= m <= 2;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return 2440587.5 + static_cast<double>(era * 146097 + doe - 719468);
-}
+using testsupport::CivilJD;
 
-double JulianDayOfDate(const std::string& iso) {
-    return JulianDayOfDate(std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)),
-                           std::stoi(iso.substr(8, 2)));
+double CivilJD(const std::string& iso) {
+    return CivilJD(std::stoi(iso.substr(0, 4)), std::stoi(iso.substr(5, 2)),
+                   std::stoi(iso.substr(8, 2)));
 }
 
 LocationState Place(double lonWestDeg, double latDeg, int zoneHoursWest, double dstDays = 0) {
@@ -60,7 +53,7 @@ constexpr double kDst = -1.0 / 24;
 // twilight rows included; the angles of row 0 stay.
 TEST(SunRiseSetTwilight, DaylightTimeIsOneHourLaterOnTheClock) {
     EngineState standard, daylight;
-    const double jd = JulianDayOfDate(2025, 6, 21);
+    const double jd = CivilJD(2025, 6, 21);
     astro::SunRiseSetTwilight(standard, kNewYork, jd);
     astro::SunRiseSetTwilight(daylight, Place(74.006, 40.7128, 5, kDst), jd);
     for (int k = 0; k < 4; ++k) {
@@ -82,7 +75,7 @@ TEST(SunRiseSetTwilight, DaylightTimeIsOneHourLaterOnTheClock) {
 // not the day's own (23.55908 h on July 2, after the day's end).
 TEST(SunRiseSetTwilight, DaylightTimeDayPicksTheEventsAfterMidnight) {
     EngineState s;
-    astro::SunRiseSetTwilight(s, Place(147.72, 64.84, 9, kDst), JulianDayOfDate(2025, 7, 2));
+    astro::SunRiseSetTwilight(s, Place(147.72, 64.84, 9, kDst), CivilJD(2025, 7, 2));
     EXPECT_NEAR(s.SunTimes[0][1], 2.24254 + 1, 1.0 / 60);
     EXPECT_NEAR(s.SunTimes[0][2], 12.91829 + 1, 1.0 / 60);
     EXPECT_NEAR(s.SunTimes[0][3], 23.59515 + 1 - 24, 1.0 / 60);
@@ -115,7 +108,7 @@ TEST(SunRiseSetTwilight, DaysWithoutCrossings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EngineState s;
-        astro::SunRiseSetTwilight(s, Place(0, c.latDeg, 0), JulianDayOfDate(2025, c.month, c.day));
+        astro::SunRiseSetTwilight(s, Place(0, c.latDeg, 0), CivilJD(2025, c.month, c.day));
         EXPECT_EQ(s.SunTimesStatus[c.row], c.status);
         EXPECT_EQ(s.SunTimesInDay[c.row][1], 2);
         EXPECT_EQ(s.SunTimesInDay[c.row][3], 2);
@@ -130,7 +123,7 @@ TEST(SunRiseSetTwilight, DaysWithoutCrossings) {
 
     // The civil row at 55 N still crosses: the Sun goes below -6 degrees.
     EngineState s;
-    astro::SunRiseSetTwilight(s, Place(0, 55, 0), JulianDayOfDate(2025, 6, 21));
+    astro::SunRiseSetTwilight(s, Place(0, 55, 0), CivilJD(2025, 6, 21));
     EXPECT_EQ(s.SunTimesStatus[1], 0);
     EXPECT_GT(s.SunTimes[1][3] - s.SunTimes[1][1], 18);
 }
@@ -161,7 +154,7 @@ TEST(SunDayFigures, TextsAndDayLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EngineState s;
-        astro::SunDayFigures(s, c.loc, JulianDayOfDate(c.y, c.m, c.d));
+        astro::SunDayFigures(s, c.loc, CivilJD(c.y, c.m, c.d));
         if (c.rise) {
             EXPECT_EQ(s.SunriseText, c.rise);
             EXPECT_EQ(s.SunsetText, c.set);
@@ -174,9 +167,9 @@ TEST(SunDayFigures, TextsAndDayLength) {
 // in between changes nothing.
 TEST(SunDayFigures, SameDateSameFigures) {
     EngineState a, b;
-    const double jd = JulianDayOfDate(2025, 3, 8);
+    const double jd = CivilJD(2025, 3, 8);
     astro::SunDayFigures(a, kNewYork, jd);
-    astro::SunDayFigures(b, Place(0, 75, 0), JulianDayOfDate(2025, 12, 21));
+    astro::SunDayFigures(b, Place(0, 75, 0), CivilJD(2025, 12, 21));
     astro::SunDayFigures(b, kNewYork, jd);
     EXPECT_EQ(a.SunTimes, b.SunTimes);
     EXPECT_EQ(a.SunriseText, b.SunriseText);
@@ -231,7 +224,7 @@ TEST(SunDayReference, AgainstTheEphemeris) {
         astro::SunDayFigures(s,
                              Place(testsupport::CsvNumber(r, "lon_west_deg"), latDeg,
                                    std::stoi(r.at("zone_hours_west"))),
-                             JulianDayOfDate(r.at("date")));
+                             CivilJD(r.at("date")));
         const bool fairbanks = place == "fairbanks";
         const double tolMinutes = fairbanks ? 5 : 1;
 
