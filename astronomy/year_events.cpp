@@ -62,8 +62,7 @@ void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, 
     // about 32 days before and 5 days after jd, its apogee 13.8 days later:
     // the lunation of 1 January holds the first event that can matter, the
     // one after that of 1 January of the next year the last.
-    for (double k = Int(ApsisCycles(year.YearStartJD)); k <= Int(ApsisCycles(yearEnd)) + 1;
-         ++k) {
+    for (double k = Int(ApsisCycles(year.YearStartJD)); k <= Int(ApsisCycles(yearEnd)) + 1; ++k) {
         MoonPerigeeApogeeOfLunation(s, loc, k);
         for (int16_t e = 1; e <= 2; ++e) {
             const double j = LessDeltaT(s.PerigeeApogee[static_cast<size_t>(e)]);
