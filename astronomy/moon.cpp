@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astronomy/angle_multiples.h"
 #include "astronomy/moon_light.h"
 #include "astronomy/nutation.h"
 #include "astronomy/toolkit.h"
@@ -71,15 +72,15 @@ MoonSums PeriodicSums(const MoonArguments& a, bool withDistance) {
     // Earth's orbit: E for one multiple of M, E^2 for two.
     const double factor[5] = {e2, a.e, 1, a.e, e2};
 
-    const auto d = UnitMultiples<4>(a.d);
-    const auto m = UnitMultiples<2>(a.m);
-    const auto mp = UnitMultiples<4>(a.mp);
-    const auto f = UnitMultiples<3>(a.f);
+    const AngleMultiples<4> d(a.d);
+    const AngleMultiples<2> m(a.m);
+    const AngleMultiples<4> mp(a.mp);
+    const AngleMultiples<3> f(a.f);
     const auto termUnit = [&](int kd, int km, int kmp, int kf) {
-        Unit u = d[kd + 4];
-        if (km != 0) u = u * m[km + 2];
-        if (kmp != 0) u = u * mp[kmp + 4];
-        if (kf != 0) u = u * f[kf + 3];
+        Unit u = d[kd];
+        if (km != 0) u = u * m[km];
+        if (kmp != 0) u = u * mp[kmp];
+        if (kf != 0) u = u * f[kf];
         return u;
     };
 
@@ -95,7 +96,7 @@ MoonSums PeriodicSums(const MoonArguments& a, bool withDistance) {
     SinCos(a.lp, lp.sin, lp.cos);
     const double sinA1 = std::sin(a1);
     r.l += 0.003958 * sinA1;
-    r.l += 0.001962 * (lp * f[3 - 1]).sin;  // L' - F
+    r.l += 0.001962 * (lp * f[-1]).sin;  // L' - F
     r.l += 0.000318 * std::sin(a2);
 
     for (const MoonLatTerm& k : kMoonLatTerms) {
@@ -105,9 +106,9 @@ MoonSums PeriodicSums(const MoonArguments& a, bool withDistance) {
     const double a3 = AdditiveArgument(313.45, 481266.484, a.t);
     r.b += -0.002235 * lp.sin;
     r.b += 0.000382 * std::sin(a3);
-    r.b += 0.00035 * sinA1 * f[3 + 1].cos;
-    r.b += 0.000127 * (lp * mp[4 - 1]).sin;   // L' - M'
-    r.b += -0.000115 * (lp * mp[4 + 1]).sin;  // L' + M'
+    r.b += 0.00035 * sinA1 * f[1].cos;
+    r.b += 0.000127 * (lp * mp[-1]).sin;  // L' - M'
+    r.b += -0.000115 * (lp * mp[1]).sin;  // L' + M'
     return r;
 }
 

@@ -47,21 +47,6 @@ struct MoonSums {
     double l, b, r;
 };
 
-// The cosine and sine of k x for k = -N..N, at index k + N: one sincos call,
-// the other multiples by the addition theorems (the values of cos and sin of
-// k x up to rounding).
-template <int N>
-std::array<Unit, 2 * N + 1> UnitMultiples(double x) {
-    std::array<Unit, 2 * N + 1> u;
-    u[N] = {1, 0};
-    SinCos(x, u[N + 1].sin, u[N + 1].cos);
-    for (int k = 2; k <= N; ++k)
-        u[N + k] = u[N + k - 1] * u[N + 1];
-    for (int k = 1; k <= N; ++k)
-        u[N - k] = {u[N + k].cos, -u[N + k].sin};
-    return u;
-}
-
 MoonArguments MoonMeanArguments(double jd);
 MoonSums MoonPeriodicSums(const MoonArguments& a);
 

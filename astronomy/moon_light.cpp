@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "astronomy/angle_multiples.h"
 #include "astronomy/moon.h"
 #include "astronomy/toolkit.h"
 #include "astronomy/transforms.h"
@@ -70,28 +71,28 @@ void MoonLibrationTerms(double t, double omega, double d, double m, double mp, d
 
     // Every argument but K1, K2 and Omega is a whole combination of M', F, D
     // and M; its sine and cosine come from theirs by the addition theorems.
-    const auto mpK = UnitMultiples<2>(mp);
-    const auto fK = UnitMultiples<3>(f);
-    const auto dK = UnitMultiples<2>(d);
-    const auto mK = UnitMultiples<2>(m);
-    const Unit uMp = mpK[3], u2Mp = mpK[4];
-    const Unit uF = fK[4], u2F = fK[5];
-    const Unit uM2D = dK[0];  // -2D
-    const Unit uMpM2F = uMp * fK[1];
+    const AngleMultiples<2> mpK(mp);
+    const AngleMultiples<3> fK(f);
+    const AngleMultiples<2> dK(d);
+    const AngleMultiples<2> mK(m);
+    const Unit uMp = mpK[1], u2Mp = mpK[2];
+    const Unit uF = fK[1], u2F = fK[2];
+    const Unit uM2D = dK[-2];  // -2D
+    const Unit uMpM2F = uMp * fK[-2];
     const Unit u2FM2D = u2F * uM2D;
     const Unit uMpM2D = uMp * uM2D;
     const Unit uMpPF = uMp * uF;
     const Unit uMpP2F = uMp * u2F;
-    const Unit uMpMF = uMp * fK[2];
+    const Unit uMpMF = uMp * fK[-1];
     const Unit uMpP2FM2D = uMpP2F * uM2D;
-    const Unit u2MpM2F = u2Mp * fK[1];
-    const Unit uMpM3F = uMp * fK[0];
+    const Unit u2MpM2F = u2Mp * fK[-2];
+    const Unit uMpM3F = uMp * fK[-3];
     const Unit u2MpM2D = u2Mp * uM2D;
-    const Unit uMpMD = uMp * dK[1];
-    const Unit uMpMMMD = uMp * mK[1] * dK[1];
-    const Unit u2MpMMM2D = u2Mp * mK[1] * uM2D;
-    const Unit u2D = dK[4];
-    const Unit u2MpM2MM2D = u2Mp * mK[0] * uM2D;
+    const Unit uMpMD = uMp * dK[-1];
+    const Unit uMpMMMD = uMp * mK[-1] * dK[-1];
+    const Unit u2MpMMM2D = u2Mp * mK[-1] * uM2D;
+    const Unit u2D = dK[2];
+    const Unit u2MpM2MM2D = u2Mp * mK[-2] * uM2D;
 
     const double rhoDeg = -0.02752 * uMp.cos - 0.02245 * uF.sin + 0.00684 * uMpM2F.cos -
                           0.00293 * u2F.cos - 0.00085 * u2FM2D.cos - 0.00054 * uMpM2D.cos -
@@ -102,7 +103,7 @@ void MoonLibrationTerms(double t, double omega, double d, double m, double mp, d
                             0.00040 * uMpPF.cos - 0.00025 * u2Mp.sin - 0.00023 * uMpP2F.sin +
                             0.00020 * uMpMF.cos + 0.00019 * uMpMF.sin + 0.00013 * uMpP2FM2D.sin -
                             0.00010 * uMpM3F.cos;
-    const double tauDeg = 0.02520 * e * mK[3].sin + 0.00473 * u2MpM2F.sin - 0.00467 * uMp.sin +
+    const double tauDeg = 0.02520 * e * mK[1].sin + 0.00473 * u2MpM2F.sin - 0.00467 * uMp.sin +
                           0.00396 * std::sin(k1) + 0.00276 * u2MpM2D.sin +
                           0.00196 * std::sin(omega) - 0.00183 * uMpMF.cos + 0.00115 * uMpM2D.sin -
                           0.00096 * uMpMD.sin + 0.00046 * u2FM2D.sin - 0.00039 * uMpMF.sin -
