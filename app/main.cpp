@@ -6,6 +6,7 @@
 #include <QTimeZone>
 #include <memory>
 
+#include "calendar_ui/companion_windows.h"
 #include "calendar_ui/main_window.h"
 #include "calendar_ui/platform/clock.h"
 #include "calendar_ui/platform/message_boxes.h"
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
 
     const ui::SystemClock clock;
     ui::FrmCalendar window(*state, clock);
+    ui::CompanionWindows companions(*state, window, clock);
+    ui::CompanionCommands commands = companions.Commands();
+    window.SetCompanions(commands);
     window.Show();
     return app.exec();
 }

@@ -30,20 +30,6 @@ struct LocationState {
     char DateSep = '/';              // the system's short-date separator
 };
 
-// What the engine reads of the main window's selection. The main window owns
-// the one instance.
-struct Selection {
-    int16_t CalYear = 1900;  // shown year, 1900..2500
-    int16_t CalMonth = 1;    // shown month, 1..12
-    int16_t SelCell = 0;     // selected day cell, 0..36
-    double SelJD = 0;        // local 0 h of the selected date
-    // The hour bar's time as a day fraction shifted to universal time without
-    // the daylight hour: minutes / 1440 + ZoneDays (minutes / 1440 - ZoneHours
-    // / 24 under DstChoice 2). The universal time of the hour bar on the local
-    // date whose 0 h is jd is jd + HourBarUT + DstDays.
-    double HourBarUT = 0;
-};
-
 // Sun's events of one local day: rows 0 sunrise/sunset, 1 civil, 2 nautical,
 // 3 astronomical twilight; columns 1 begin, 2 transit, 3 end (local hours),
 // and in row 0 also 4 rise azimuth, 5 transit altitude, 6 set azimuth (radians).

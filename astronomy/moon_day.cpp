@@ -114,7 +114,7 @@ int16_t WaxingFlag(double chi) {
     return chi > Pi ? 1 : 0;
 }
 
-void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& sel, double jd) {
+void MoonDayFigures(EngineState& s, const LocationState& loc, double hourBarUT, double jd) {
     // The MoonPosition at the hour-bar time below writes everything a full
     // last place would.
     MoonRiseTransitSetOf(s, loc, jd, false);
@@ -138,7 +138,7 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& s
     SolunarPeriods(s, loc, t, !onDay);
 
     // Illumination and waxing at the hour-bar time, universal time.
-    const double jdHourBarUt = jd + sel.HourBarUT + loc.DstDays;
+    const double jdHourBarUt = jd + hourBarUT + loc.DstDays;
     s.AstroJD = jdHourBarUt;
     MoonPosition(s, s.AstroJD);
     const double k = s.AstroResult[5];
@@ -155,9 +155,9 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& s
     // hour-bar day fraction less a quarter of an hour, any other value keeps
     // the universal time above.
     if (loc.DstChoice == 0 || loc.DstChoice == 1) {
-        s.AstroJD = jd + sel.HourBarUT - loc.ZoneDays + loc.DstDays;
+        s.AstroJD = jd + hourBarUT - loc.ZoneDays + loc.DstDays;
     } else if (loc.DstChoice == 2) {
-        s.AstroJD = jd + sel.HourBarUT - 15.0 / 1440;
+        s.AstroJD = jd + hourBarUT - 15.0 / 1440;
     }
     HorizontalPosition(s, loc);
     s.AzAlt[2][1] = s.AstroResult[1];

@@ -18,9 +18,11 @@ inline constexpr double kThreeQuarterLunarDay = 18.6249;
 void MoonRiseTransitSet(EngineState& s, const LocationState& loc, double jd);
 
 // MoonRiseTransitSet, the major and minor periods with their texts, and at
-// the hour-bar time sel.HourBarUT the illuminated percentage, waxing, azimuth,
-// altitude and parallactic angle of the Moon.
-void MoonDayFigures(EngineState& s, const LocationState& loc, const Selection& sel, double jd);
+// the hour-bar time the illuminated percentage, waxing, azimuth, altitude and
+// parallactic angle of the Moon. hourBarUT is the hour bar's time as a day
+// fraction shifted to universal time without the daylight hour (minutes / 1440
+// + ZoneDays): the instant is jd + hourBarUT + DstDays, universal time.
+void MoonDayFigures(EngineState& s, const LocationState& loc, double hourBarUT, double jd);
 
 // The transit estimated for a day without one, local hours from the day's
 // 0 h: half the spacing of the neighbouring days' transits tMinus and tPlus

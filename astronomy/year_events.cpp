@@ -42,7 +42,7 @@ int YearEventDay(const YearModel& year, double jdLocal) {
     return d <= year.YearLength ? d : 0;
 }
 
-void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, YearModel& year) {
+void YearEvents(EngineState& s, const LocationState& loc, int calYear, YearModel& year) {
     year.YearEndJD = year.YearStartJD + year.YearLength - 2;
     const double yearEnd = year.YearEndJD + 1;  // 0 h on 1 January of the next year
 
@@ -79,7 +79,7 @@ void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, 
     // The four seasons always fall inside the years 1900..2500. SeasonJD is
     // universal time less the daylight-saving offset; its local day also
     // takes off the zone.
-    EquinoxesSolstices(s, sel.CalYear);
+    EquinoxesSolstices(s, calYear);
     for (int16_t e = 1; e <= 4; ++e) {
         const double jde = s.AstroResult[static_cast<size_t>(e)];
         const double seasonJD = LessDeltaT(jde) - loc.DstDays;

@@ -8,7 +8,7 @@
 namespace astro {
 
 // Marks every perigee, apogee, equinox, solstice, declination extreme and
-// phase of the year sel.CalYear on year.YearDays (which the caller has
+// phase of the year calYear on year.YearDays (which the caller has
 // re-created empty, with YearStartJD and YearLength set), sets YearEndJD and
 // ends with RateDays. Each lunar series is walked lunation by lunation from
 // the one before the year to the one after it, so that every event whose
@@ -18,7 +18,7 @@ namespace astro {
 // except for phases, its name appended to the day's text (perigee or apogee,
 // then season, then declination extreme). SeasonJD is universal time less
 // DstDays. The events just outside the year are handed to RateDays.
-void YearEvents(EngineState& s, const LocationState& loc, const Selection& sel, YearModel& year);
+void YearEvents(EngineState& s, const LocationState& loc, int calYear, YearModel& year);
 
 // The record that a lunar event at the local civil instant jdLocal marks:
 // its day of the year Int(jdLocal - YearStartJD + 1) for instants from 0 h on

@@ -18,10 +18,9 @@ namespace {
 using benchsupport::Dates;
 using benchsupport::NewYork;
 
-astro::Selection NoonBar(const astro::LocationState& loc) {
-    astro::Selection sel;
-    sel.HourBarUT = 720.0 / 1440 + loc.ZoneDays;
-    return sel;
+// The hour bar at noon, as the day fraction the engine reads.
+double NoonBar(const astro::LocationState& loc) {
+    return 720.0 / 1440 + loc.ZoneDays;
 }
 
 void BM_MoonPosition(benchmark::State& state) {
@@ -39,11 +38,11 @@ BENCHMARK(BM_MoonPosition);
 void BM_MoonDayFigures(benchmark::State& state) {
     const std::vector<double> dates = Dates();
     const astro::LocationState loc = NewYork();
-    const astro::Selection sel = NoonBar(loc);
+    const double hourBarUT = NoonBar(loc);
     astro::EngineState s;
     size_t i = 0;
     for (auto _ : state) {
-        astro::MoonDayFigures(s, loc, sel, dates[i]);
+        astro::MoonDayFigures(s, loc, hourBarUT, dates[i]);
         benchmark::DoNotOptimize(s.MoonEvents);
         benchmark::DoNotOptimize(s.MoonIllumPercent);
         if (++i == dates.size()) i = 0;
@@ -54,12 +53,12 @@ BENCHMARK(BM_MoonDayFigures);
 void BM_SunAndMoonDayFigures(benchmark::State& state) {
     const std::vector<double> dates = Dates();
     const astro::LocationState loc = NewYork();
-    const astro::Selection sel = NoonBar(loc);
+    const double hourBarUT = NoonBar(loc);
     astro::EngineState s;
     size_t i = 0;
     for (auto _ : state) {
         astro::SunDayFigures(s, loc, dates[i]);
-        astro::MoonDayFigures(s, loc, sel, dates[i]);
+        astro::MoonDayFigures(s, loc, hourBarUT, dates[i]);
         benchmark::DoNotOptimize(s.SunTimes);
         benchmark::DoNotOptimize(s.MoonEvents);
         if (++i == dates.size()) i = 0;

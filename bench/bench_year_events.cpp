@@ -10,13 +10,13 @@ static void BM_YearEvents(benchmark::State& state) {
     astro::LocationState loc;
     loc.ZoneDays = 5.0 / 24;
     loc.DstDays = -1.0 / 24;
-    astro::Selection sel;
     astro::YearModel model;
     int step = 0;
     for (auto _ : state) {
         // Years spread over 1900..2500 (97 is prime to the 601 years).
-        testsupport::SetUpYear(model, sel, 1900 + (step * 97) % 601);
-        astro::YearEvents(s, loc, sel, model);
+        const int year = 1900 + (step * 97) % 601;
+        testsupport::SetUpYear(model, year);
+        astro::YearEvents(s, loc, year, model);
         benchmark::DoNotOptimize(model.YearDays.data());
         ++step;
     }

@@ -316,7 +316,7 @@ void FrmCalendar::Form_Load() {
     // Today's month; the year bar's change runs the first month refresh. A
     // year outside the bar's range shows the nearest year of the range.
     const QDate today = Today();
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     sel.CalMonth = static_cast<int16_t>(today.month());
     sel.CalYear = static_cast<int16_t>(std::clamp(today.year(), kFirstYear, kLastYear));
     vsbYear_->SetValue(sel.CalYear);
@@ -330,33 +330,33 @@ void FrmCalendar::Form_Load() {
 }
 
 void FrmCalendar::Form_Activate() {
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     const core::MonthModel& m = state_.month;
     sel.SelJD = m.MonthJD[static_cast<size_t>(sel.CalMonth)] + sel.SelCell - m.FirstCell;
     core::ApplyLocation(state_, this);
     vsbHour_->SetValue(kNoon);
     loading_ = false;
-    astro::MoonDayFigures(state_.engine, state_.location, sel, sel.SelJD);
+    astro::MoonDayFigures(state_.engine, state_.location, sel.HourBarUT, sel.SelJD);
     ++engineRuns_;
     DrawMoonPhase();
 }
 
 void FrmCalendar::ShowMonth() {
-    if (SkipRefresh == 1) {
-        SkipRefresh = 0;
+    if (state_.selection.SkipRefresh == 1) {
+        state_.selection.SkipRefresh = 0;
         return;
     }
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     Label(12)->setText(QString::number(sel.CalYear));
     Label(11)->setText(core::MonthAbbrev(sel.CalMonth));
     core::PrevMonthDays(state_);
     PaintMonthGrid();
 
     const core::MonthModel& m = state_.month;
-    CalDay = sel.SelCell - m.FirstCell + 1;
-    sel.SelJD = m.MonthJD[static_cast<size_t>(sel.CalMonth)] + CalDay - 1;
+    state_.selection.CalDay = sel.SelCell - m.FirstCell + 1;
+    sel.SelJD = m.MonthJD[static_cast<size_t>(sel.CalMonth)] + state_.selection.CalDay - 1;
     astro::SunDayFigures(state_.engine, state_.location, sel.SelJD);
-    astro::MoonDayFigures(state_.engine, state_.location, sel, sel.SelJD);
+    astro::MoonDayFigures(state_.engine, state_.location, sel.HourBarUT, sel.SelJD);
     ++engineRuns_;
     DoLabels();
     DrawMoonPhase();
@@ -366,7 +366,7 @@ void FrmCalendar::ShowMonth() {
 void FrmCalendar::PaintMonthGrid() {
     core::SetupMonth(state_);
     const core::MonthModel& m = state_.month;
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     const MonthLayout layout{m.FirstCell, m.MonthDays, m.PrevMonthLength,
                              m.MonthFirstDOY[static_cast<size_t>(sel.CalMonth)]};
     for (int i = 0; i < kDayCells; ++i) {
@@ -449,10 +449,10 @@ void FrmCalendar::DrawMoonPhase() {
 
 void FrmCalendar::IncMonth_Click() {
     BusyPointer busy;
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     sel.CalMonth += 1;
     if (sel.CalMonth == 13) {
-        SkipRefresh = 1;
+        state_.selection.SkipRefresh = 1;
         sel.CalMonth = 1;
         sel.CalYear += 1;
         if (sel.CalYear > kLastYear) sel.CalYear = kFirstYear;
@@ -464,10 +464,10 @@ void FrmCalendar::IncMonth_Click() {
 
 void FrmCalendar::DecMonth_Click() {
     BusyPointer busy;
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     sel.CalMonth -= 1;
     if (sel.CalMonth == 0) {
-        SkipRefresh = 1;
+        state_.selection.SkipRefresh = 1;
         sel.CalMonth = 12;
         sel.CalYear -= 1;
         if (sel.CalYear < kFirstYear) sel.CalYear = kLastYear;
@@ -479,7 +479,7 @@ void FrmCalendar::DecMonth_Click() {
 
 void FrmCalendar::CmdNOW_Click() {
     BusyPointer busy;
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     const QDate today = Today();
     sel.CalMonth = static_cast<int16_t>(today.month());
     sel.CalYear = static_cast<int16_t>(std::clamp(today.year(), kFirstYear, kLastYear));
@@ -503,14 +503,14 @@ void FrmCalendar::VsbYear_Scroll() {
 void FrmCalendar::VsbHour_Change() {
     const int minutes = vsbHour_->Value();
     astro::LocationState& loc = state_.location;
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     Label(kHourLabel)->setText(Q(astro::TimeText(loc, astro::kTimeOfDay, minutes / 60.0)));
     UpdateHourBarUT();
     if (quietHourBar_) return;
     const core::MonthModel& m = state_.month;
     sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], sel.SelCell, m.FirstCell);
     if (loading_) return;
-    astro::MoonDayFigures(state_.engine, loc, sel, sel.SelJD);
+    astro::MoonDayFigures(state_.engine, loc, sel.HourBarUT, sel.SelJD);
     astro::SunDayFigures(state_.engine, loc, sel.SelJD);
     ++engineRuns_;
     DoLabels();
@@ -543,16 +543,16 @@ void FrmCalendar::PicM_Click() {
 }
 
 void FrmCalendar::RecomputeDay() {
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     astro::SunDayFigures(state_.engine, state_.location, sel.SelJD);
-    astro::MoonDayFigures(state_.engine, state_.location, sel, sel.SelJD);
+    astro::MoonDayFigures(state_.engine, state_.location, sel.HourBarUT, sel.SelJD);
     ++engineRuns_;
     DoLabels();
     DrawMoonPhase();
 }
 
 void FrmCalendar::txtpic_Click(int cell) {
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     const core::MonthModel& m = state_.month;
     const int previous = sel.SelCell;
     sel.SelCell = static_cast<int16_t>(cell);
@@ -561,7 +561,8 @@ void FrmCalendar::txtpic_Click(int cell) {
     DrawCellFrame(old->Surface(), kFormGrey);
     old->Refresh();
     MarkDayCell(cell);
-    if (dayDetails_ && dayDetails_->isVisible()) dayDetails_->hide();
+    if (companions_.DayDetailsShown && companions_.DayDetailsShown() && companions_.HideDayDetails)
+        companions_.HideDayDetails();
     if (state_.settings.MouseClick) {
         // One computation of the clicked day at noon, not one more from the bar.
         HourBarToNoonQuietly();
@@ -571,38 +572,40 @@ void FrmCalendar::txtpic_Click(int cell) {
 
 void FrmCalendar::txtpic_DblClick(int cell) {
     const core::MonthModel& m = state_.month;
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
-    // The day-details window opens here once it is built.
+    if (companions_.DisplayDetails) companions_.DisplayDetails(cell);
 }
 
 void FrmCalendar::txtpic_MouseDown(int cell, Qt::MouseButton button) {
     const core::MonthModel& m = state_.month;
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     sel.SelJD = CellJD(m.MonthJD[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
     Timer1_Timer();
     if (button == Qt::RightButton && cell == sel.SelCell) {
-        GraphDOY = CellDOY(m.MonthFirstDOY[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
-        // The day graph opens here, modal, once it is built.
+        state_.selection.GraphDOY =
+            CellDOY(m.MonthFirstDOY[static_cast<size_t>(sel.CalMonth)], cell, m.FirstCell);
+        if (companions_.ShowDayGraph) companions_.ShowDayGraph();
     }
 }
 
 void FrmCalendar::txtpic_MouseMove(int cell) {
-    if (dayDetails_ && dayDetails_->isVisible()) return;
+    if (companions_.DayDetailsShown && companions_.DayDetailsShown()) return;
     const core::MonthModel& m = state_.month;
-    astro::Selection& sel = state_.selection;
+    core::Selection& sel = state_.selection;
     const size_t month = static_cast<size_t>(sel.CalMonth);
     sel.SelJD = CellJD(m.MonthJD[month], cell, m.FirstCell);
-    SelDOY = CellDOY(m.MonthFirstDOY[month], cell, m.FirstCell);
-    CalDay = cell - m.FirstCell + 1;
-    if (cell != LastHoverCell) {
-        Label(3)->setText(Q(DayLineText(SelDOY, m.Year.YearLength)));
-        LastHoverCell = cell;
+    state_.selection.SelDOY = CellDOY(m.MonthFirstDOY[month], cell, m.FirstCell);
+    state_.selection.CalDay = cell - m.FirstCell + 1;
+    if (cell != state_.selection.LastHoverCell) {
+        Label(3)->setText(Q(DayLineText(state_.selection.SelDOY, m.Year.YearLength)));
+        state_.selection.LastHoverCell = cell;
     }
     const std::vector<astro::DayRecord>& days = m.Year.YearDays;
-    if (SelDOY >= 0 && static_cast<size_t>(SelDOY) < days.size())
-        Txtpic(cell)->setToolTip(Q(days[static_cast<size_t>(SelDOY)].Text));
-    if (hover_.NewDate(sel.CalYear, sel.CalMonth, CalDay) && !state_.settings.MouseClick) {
+    if (state_.selection.SelDOY >= 0 && static_cast<size_t>(state_.selection.SelDOY) < days.size())
+        Txtpic(cell)->setToolTip(Q(days[static_cast<size_t>(state_.selection.SelDOY)].Text));
+    if (hover_.NewDate(sel.CalYear, sel.CalMonth, state_.selection.CalDay) &&
+        !state_.settings.MouseClick) {
         // The hovered day's figures at noon: the bar goes to noon without
         // recomputing the selected day, which would take the hovered day's
         // place.
@@ -613,7 +616,7 @@ void FrmCalendar::txtpic_MouseMove(int cell) {
 
 void FrmCalendar::Form_MouseMove() {
     Label(3)->clear();
-    LastHoverCell = -1;
+    state_.selection.LastHoverCell = -1;
 }
 
 void FrmCalendar::Label_Click(int index) {
@@ -623,7 +626,7 @@ void FrmCalendar::Label_Click(int index) {
 }
 
 void FrmCalendar::Timer1_Timer() {
-    const astro::Selection& sel = state_.selection;
+    const core::Selection& sel = state_.selection;
     const std::optional<int> minute = ClockHourBarValue(clock_.Now(), sel.CalYear, sel.CalMonth,
                                                         sel.SelCell - state_.month.FirstCell + 1);
     if (minute) vsbHour_->SetValue(*minute);

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "calendar_ui/day_selection.h"
+#include "calendar_ui/main_window_link.h"
 #include "calendar_ui/month_grid.h"
 #include "calendar_ui/platform/classic_scroll_bar.h"
 #include "calendar_ui/platform/clock.h"
@@ -82,7 +83,7 @@ struct MainMenus {
     QHash<QString, QAction*> byName;
 };
 
-class FrmCalendar : public QMainWindow, public core::LocationDisplay {
+class FrmCalendar : public QMainWindow, public core::LocationDisplay, public MainWindowLink {
     Q_OBJECT
   public:
     // The window over the program's state; today comes from the clock.
@@ -97,13 +98,27 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     void Form_Activate();
 
     // The month refresh and its parts.
-    void ShowMonth();
+    void ShowMonth() override;
     void PaintMonthGrid();
     void MarkDayCell(int cell);
     void SetPhaseLegend();
-    void DoLabels();
+    void DoLabels() override;
     // The moon picture of the last figures on this window.
-    void DrawMoonPhase();
+    void DrawMoonPhase() override;
+
+    // The rest of the link the companion windows receive.
+    void ApplyLocation() override;
+    int YearBar() const override;
+    void SetYearBar(int year) override;
+    void HourBarToNoon() override;
+    core::MessageBoxes& Messages() override { return *messages_; }
+    void SetMainEnabled(bool enabled) override;
+    QRect MainGeometry() const override { return frameGeometry(); }
+    QWidget* MainWidget() override { return this; }
+    // The commands that open the companion windows; the menu items of those
+    // set are enabled.
+    void SetCompanions(CompanionCommands commands);
+    const CompanionCommands& Companions() const { return companions_; }
 
     // The month and year controls.
     void IncMonth_Click();
@@ -143,6 +158,12 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     void Pangle_Click(int index);
     void DLoc_Click(int index);
     void Loc_Click(int index);
+    void RunDataBase_Click();
+    void mnuyearly_Click();
+    void PrintCalendar_Click();
+    void AtAGlance_Click();
+    void ShowList_Click();
+    void MnuAbout_Click();
     void HelpContents_Click();
     // Shows the help at a help context's topic (0: the top), or a message
     // when the help file is missing.
@@ -172,7 +193,7 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     QString HelpFile() const { return helpFile_; }
     // The printer set-up ("Printer Setup") that every printout shows first;
     // a test puts its own in place.
-    PrinterSetupSeam& PrintDialog() { return *printDialog_; }
+    PrinterSetupSeam& PrintDialog() override { return *printDialog_; }
     void SetPrintDialog(std::unique_ptr<PrinterSetupSeam> dialog) {
         printDialog_ = std::move(dialog);
     }
@@ -183,9 +204,6 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     // What ends the program once the settings are saved (the event loop's
     // exit); a test puts its own in place.
     void SetProgramEnd(std::function<void()> end) { programEnd_ = std::move(end); }
-    // The day-details window while it exists: hovering does nothing while it
-    // is shown, and a click hides it.
-    void SetDayDetails(QWidget* window) { dayDetails_ = window; }
     HelpWindow* Help() const { return help_.get(); }
     QTimer* Timer1() const { return timer1_; }
     // How many times the window has run the engine's day routines for a
@@ -193,16 +211,6 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     int EngineRuns() const { return engineRuns_; }
 
     bool Loading() const { return loading_; }
-    // 1: the next ShowMonth only resets it to 0 (a month step across a year).
-    int SkipRefresh = 0;
-    // Day of the month of the selected (or hovered) date.
-    int CalDay = 1;
-    // Day of year of the hovered day (the day details take its record).
-    int SelDOY = 0;
-    // Day of year of the day graph, set by the right-button press.
-    int GraphDOY = 0;
-    // The cell whose day line is shown; -1 over the window's background.
-    int LastHoverCell = -1;
 
   signals:
     // A month refresh ran to its end (not one that SkipRefresh stopped).
@@ -258,7 +266,7 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay {
     std::unique_ptr<core::MessageBoxes> messages_;
     std::function<void()> programEnd_;
     std::unique_ptr<HelpWindow> help_;
-    QPointer<QWidget> dayDetails_;
+    CompanionCommands companions_;
 
     // The rating pictures Pic(1..4) and the phase pictures, drawn once.
     std::array<QImage, 5> ratingPictures_;

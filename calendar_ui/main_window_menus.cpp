@@ -47,6 +47,12 @@ void FrmCalendar::BuildMenus() {
     const QHash<QString, Command> commands = {
         {QStringLiteral("mnuExit"), &FrmCalendar::mnuExit_Click},
         {QStringLiteral("HelpContents"), &FrmCalendar::HelpContents_Click},
+        {QStringLiteral("RunDataBase"), &FrmCalendar::RunDataBase_Click},
+        {QStringLiteral("mnuyearly"), &FrmCalendar::mnuyearly_Click},
+        {QStringLiteral("PrintCalendar"), &FrmCalendar::PrintCalendar_Click},
+        {QStringLiteral("AtAGlance"), &FrmCalendar::AtAGlance_Click},
+        {QStringLiteral("ShowList"), &FrmCalendar::ShowList_Click},
+        {QStringLiteral("MnuAbout"), &FrmCalendar::MnuAbout_Click},
     };
     const QHash<QString, ArrayCommand> arrayCommands = {
         {QStringLiteral("DST"), &FrmCalendar::DST_Click},
@@ -179,11 +185,83 @@ void FrmCalendar::DLoc_Click(int index) {
     ShowMonth();
 }
 
-void FrmCalendar::Loc_Click(int /*index*/) {
-    // Edit A Location opens the location window on the chosen slot, which
-    // then becomes the one in use. Until that window exists the command does
-    // nothing: taking the slot without the window would switch the location
-    // silently at the next refresh.
+void FrmCalendar::Loc_Click(int index) {
+    // The location window edits the chosen slot, which becomes the one in
+    // use; without that window the slot is not taken, which would switch the
+    // location silently at the next refresh.
+    if (!companions_.EditLocation) return;
+    state_.current.CurLoc = index;
+    SetMainEnabled(false);
+    companions_.EditLocation(index);
+}
+
+void FrmCalendar::RunDataBase_Click() {
+    if (!companions_.RunDataBase) return;
+    SetMainEnabled(false);
+    companions_.RunDataBase();
+    SetMainEnabled(true);
+}
+
+void FrmCalendar::mnuyearly_Click() {
+    if (!companions_.ShowYearCalendar) return;
+    SetMainEnabled(false);
+    companions_.ShowYearCalendar();
+}
+
+void FrmCalendar::PrintCalendar_Click() {
+    if (companions_.PrintACalendar) companions_.PrintACalendar();
+}
+
+void FrmCalendar::AtAGlance_Click() {
+    if (!companions_.ShowGlance) return;
+    SetMainEnabled(false);
+    companions_.ShowGlance();
+}
+
+void FrmCalendar::ShowList_Click() {
+    if (!companions_.ShowList) return;
+    SetMainEnabled(false);
+    companions_.ShowList();
+}
+
+void FrmCalendar::MnuAbout_Click() {
+    if (companions_.ShowAbout) companions_.ShowAbout();
+}
+
+void FrmCalendar::SetCompanions(CompanionCommands commands) {
+    companions_ = std::move(commands);
+    const CompanionCommands& c = companions_;
+    menus_.RunDataBase->setEnabled(static_cast<bool>(c.RunDataBase));
+    menus_.mnuyearly->setEnabled(static_cast<bool>(c.ShowYearCalendar));
+    menus_.PrintCalendar->setEnabled(static_cast<bool>(c.PrintACalendar));
+    menus_.AtAGlance->setEnabled(static_cast<bool>(c.ShowGlance));
+    menus_.ShowList->setEnabled(static_cast<bool>(c.ShowList));
+    menus_.MnuAbout->setEnabled(static_cast<bool>(c.ShowAbout));
+}
+
+void FrmCalendar::ApplyLocation() {
+    core::ApplyLocation(state_, this);
+}
+
+int FrmCalendar::YearBar() const {
+    return vsbYear_->Value();
+}
+
+void FrmCalendar::SetYearBar(int year) {
+    vsbYear_->SetValue(year);
+}
+
+void FrmCalendar::HourBarToNoon() {
+    vsbHour_->SetValue(kHourBarNoon);
+    vsbHour_->update();
+}
+
+void FrmCalendar::SetMainEnabled(bool enabled) {
+    setEnabled(enabled);
+    if (enabled) {
+        raise();
+        activateWindow();
+    }
 }
 
 void FrmCalendar::HelpContents_Click() {

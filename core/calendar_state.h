@@ -7,9 +7,9 @@
 // builds a fresh one.
 //
 // Each value has one home. The clock and date-order settings the engine
-// reads (AMPM, DstChoice, MonthFirst, DateSep) live in astro::LocationState,
-// the selection (CalYear, CalMonth, SelCell, SelJD, HourBarUT) in
-// astro::Selection; the structs below hold the rest.
+// reads (AMPM, DstChoice, MonthFirst, DateSep) live in astro::LocationState;
+// the structs below hold the rest. Every window reads and changes the shared
+// values here, never through another window.
 
 #include <QString>
 #include <QTimeZone>
@@ -78,6 +78,34 @@ struct MonthModel {
     int DstEndDOY = 0;
 };
 
+// The shown month and the selected day, with what the windows pass each
+// other about the day under the pointer and the day graph's day.
+struct Selection {
+    int16_t CalYear = 1900;  // shown year, 1900..2500
+    int16_t CalMonth = 1;    // shown month, 1..12
+    int16_t SelCell = 0;     // selected day cell, 0..36
+    double SelJD = 0;        // local 0 h of the selected date
+    // The hour bar's time as a day fraction shifted to universal time without
+    // the daylight hour: minutes / 1440 + ZoneDays. The universal time of the
+    // hour bar on the local date whose 0 h is jd is jd + HourBarUT + DstDays.
+    double HourBarUT = 0;
+    // 1: the next month refresh only resets it to 0 (a month step across a
+    // year, whose year-bar change would refresh a second time).
+    int SkipRefresh = 0;
+    int CalDay = 1;          // day of the month of the selected (or hovered) date
+    int SelDOY = 0;          // day of year of the hovered day (the day details take its record)
+    int GraphDOY = 0;        // day of year of the day graph, set by the right-button press
+    int LastHoverCell = -1;  // the cell whose day line is shown; -1 over the background
+};
+
+// What the fishing database's windows share: the open year file and the row
+// picked in the grid for the record window.
+struct FishingDbState {
+    QString DbPath;               // the open year database; empty when none is open
+    int SelectedDBID = 0;         // DBID of the row picked in the grid
+    bool JumpToSelected = false;  // the record window moves to SelectedDBID when it shows
+};
+
 struct CalendarState {
     Settings settings;
     StartupValues startup;
@@ -85,7 +113,8 @@ struct CalendarState {
     MonthModel month;
     astro::EngineState engine;
     astro::LocationState location;
-    astro::Selection selection;
+    Selection selection;
+    FishingDbState db;
 };
 
 }  // namespace core

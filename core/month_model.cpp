@@ -56,12 +56,12 @@ void SetupMonth(CalendarState& state) {
         m.MonthFirstDOY[i] = firstDoy[i];
         m.MonthJD[i] = m.Year.YearStartJD + firstDoy[i] - 1;
     }
-    astro::YearEvents(state.engine, state.location, state.selection, m.Year);
+    astro::YearEvents(state.engine, state.location, state.selection.CalYear, m.Year);
     MarkHolidays(m, year, state.startup.SystemZone);
 }
 
 void PrevMonthDays(CalendarState& state) {
-    astro::Selection& sel = state.selection;
+    core::Selection& sel = state.selection;
     const int16_t savedMonth = sel.CalMonth;
     const int16_t savedYear = sel.CalYear;
     sel.CalMonth = static_cast<int16_t>(sel.CalMonth - 1);

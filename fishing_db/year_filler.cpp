@@ -105,7 +105,7 @@ QSqlError InsertYear(core::CalendarState& state, const QSqlDatabase& db,
         if (progress) progress(d, dayCount);
         const double jd = year.YearStartJD + d - 1;
         astro::SunDayFigures(state.engine, loc, jd);
-        astro::MoonDayFigures(state.engine, loc, state.selection, jd);
+        astro::MoonDayFigures(state.engine, loc, state.selection.HourBarUT, jd);
         BindDay(q, state.engine, loc, year.YearDays[static_cast<size_t>(d)], jd);
         if (!q.exec()) {
             const QSqlError e = q.lastError();

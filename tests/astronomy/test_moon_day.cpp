@@ -45,10 +45,9 @@ astro::LocationState Place(double latDeg, double lonWestDeg, int zoneHoursWest) 
 const astro::LocationState kNewYork = Place(40.7128, 74.006, 5);
 const astro::LocationState kSydney = Place(-33.87, -151.21, -10);
 
-astro::Selection NoonBar(const astro::LocationState& loc) {
-    astro::Selection sel;
-    sel.HourBarUT = 720.0 / 1440 + loc.ZoneDays;
-    return sel;
+// The hour bar at noon, as the day fraction the engine reads.
+double NoonBar(const astro::LocationState& loc) {
+    return 720.0 / 1440 + loc.ZoneDays;
 }
 
 TEST(JulianDayOfDate, KnownDays) {
@@ -323,29 +322,29 @@ TEST(MoonDayFigures, HourBarFiguresBelongToOneInstantUnderDaylightTime) {
     const double jd = CivilJD(2025, 7, 15);
     constexpr double kReferenceRiseAzimuthDeg = 89.49;  // daily.csv, new_york 2025-07-15
     astro::EngineState s;
-    astro::Selection sel = NoonBar(loc);
-    astro::MoonDayFigures(s, loc, sel, jd);
+    double hourBarUT = NoonBar(loc);
+    astro::MoonDayFigures(s, loc, hourBarUT, jd);
     const astro::MoonEventsRecord ev = s.MoonEvents;
     ASSERT_EQ(ev.RiseFlag, 0);
     ASSERT_EQ(ev.TransitFlag, 0);
 
-    sel.HourBarUT = ev.Rise / 24 + loc.ZoneDays;
-    astro::MoonDayFigures(s, loc, sel, jd);
+    hourBarUT = ev.Rise / 24 + loc.ZoneDays;
+    astro::MoonDayFigures(s, loc, hourBarUT, jd);
     astro::EngineState place;
-    astro::MoonPosition(place, jd + sel.HourBarUT + loc.DstDays);
+    astro::MoonPosition(place, jd + hourBarUT + loc.DstDays);
     const double h0 = 0.7275 * place.AstroResult[4] - 0.0099483767363676683;
     EXPECT_NEAR(s.AzAlt[2][2], h0, 0.05 * DegToRad);
     EXPECT_NEAR(s.AzAlt[2][1] * RadToDeg, kReferenceRiseAzimuthDeg, 0.1);
 
-    sel.HourBarUT = ev.Transit / 24 + loc.ZoneDays;
-    astro::MoonDayFigures(s, loc, sel, jd);
+    hourBarUT = ev.Transit / 24 + loc.ZoneDays;
+    astro::MoonDayFigures(s, loc, hourBarUT, jd);
     EXPECT_NEAR(s.AzAlt[2][1], astro::Pi, 0.1 * DegToRad);
     EXPECT_NEAR(s.MoonParAngle, 0, 0.1 * DegToRad);
 
     // The illumination of the reference's noon (standard time) at 1 PM
     // daylight time.
-    sel.HourBarUT = 780.0 / 1440 + loc.ZoneDays;
-    astro::MoonDayFigures(s, loc, sel, jd);
+    hourBarUT = 780.0 / 1440 + loc.ZoneDays;
+    astro::MoonDayFigures(s, loc, hourBarUT, jd);
     const int16_t daylight = s.MoonIllumPercent;
     astro::MoonDayFigures(s, kNewYork, NoonBar(kNewYork), jd);
     EXPECT_EQ(daylight, s.MoonIllumPercent);
@@ -388,7 +387,7 @@ void MoonRiseTransitSetWithFullPlaces(astro::EngineState& s, const astro::Locati
 }
 
 void MoonDayFiguresWithFullPlaces(astro::EngineState& s, const astro::LocationState& loc,
-                                  const astro::Selection& sel, double jd) {
+                                  double hourBarUT, double jd) {
     MoonRiseTransitSetWithFullPlaces(s, loc, jd);
     s.MoonTransitAlt = s.MoonEvents.TransitAltitude;
     s.MoonSetAz = s.MoonEvents.SetAzimuth;
@@ -404,7 +403,7 @@ void MoonDayFiguresWithFullPlaces(astro::EngineState& s, const astro::LocationSt
         s.MoonEvents = day;
     }
     astro::SolunarPeriods(s, loc, t, !onDay);
-    s.AstroJD = jd + sel.HourBarUT + loc.DstDays;
+    s.AstroJD = jd + hourBarUT + loc.DstDays;
     astro::MoonPosition(s, s.AstroJD);
     s.MoonWaxing = astro::WaxingFlag(s.AstroResult[6]);
     s.MoonIllumPercent = astro::IllumPercent(s.AstroResult[5]);
@@ -412,11 +411,11 @@ void MoonDayFiguresWithFullPlaces(astro::EngineState& s, const astro::LocationSt
     s.AstroInput[2] = s.AstroResult[9];
     s.AstroInput[3] = loc.CurLat;
     s.AstroInput[4] = loc.CurLong;
-    s.AstroJD = jd + sel.HourBarUT - loc.ZoneDays + loc.DstDays;
+    s.AstroJD = jd + hourBarUT - loc.ZoneDays + loc.DstDays;
     astro::HorizontalPosition(s, loc);
     s.AzAlt[2][1] = s.AstroResult[1];
     s.AzAlt[2][2] = s.AstroResult[2];
-    s.AstroJD = jd + sel.HourBarUT + loc.DstDays;
+    s.AstroJD = jd + hourBarUT + loc.DstDays;
     astro::MoonParallacticAngle(s);
     s.MoonParAngle = s.AstroParAngle;
 }
@@ -490,10 +489,9 @@ TEST(MoonDayFigures, LeavesTheStateOfFullPlaces) {
         daylight.DstChoice = 0;
         daylight.DstDays = -1.0 / 24;
         for (const astro::LocationState& loc : {c.loc, daylight}) {
-            astro::Selection sel;
-            sel.HourBarUT = 1000.0 / 1440 + loc.ZoneDays;
-            astro::MoonDayFigures(engine, loc, sel, c.jd);
-            MoonDayFiguresWithFullPlaces(yardstick, loc, sel, c.jd);
+            const double hourBarUT = 1000.0 / 1440 + loc.ZoneDays;
+            astro::MoonDayFigures(engine, loc, hourBarUT, c.jd);
+            MoonDayFiguresWithFullPlaces(yardstick, loc, hourBarUT, c.jd);
             ExpectSameState(engine, yardstick);
         }
     }

@@ -28,10 +28,9 @@ constexpr double kMinute = 1.0 / 1440;
 
 YearModel Events(int year, const LocationState& loc) {
     YearModel model;
-    astro::Selection sel;
-    testsupport::SetUpYear(model, sel, year);
+    testsupport::SetUpYear(model, year);
     EngineState s;
-    astro::YearEvents(s, loc, sel, model);
+    astro::YearEvents(s, loc, year, model);
     return model;
 }
 
@@ -50,9 +49,8 @@ int Occurrences(const std::string& text, const std::string& name) {
 
 TEST(YearEventDay, WhichRecordAnInstantMarks) {
     YearModel common, leap;
-    astro::Selection sel;
-    testsupport::SetUpYear(common, sel, 2001);
-    testsupport::SetUpYear(leap, sel, 2024);
+    testsupport::SetUpYear(common, 2001);
+    testsupport::SetUpYear(leap, 2024);
     const double start = common.YearStartJD;
     const double next = start + 365;  // 0 h on 1 January 2002
     struct Case {

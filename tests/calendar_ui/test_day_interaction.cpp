@@ -41,9 +41,9 @@ class DayInteractionTest : public MainWindowTest {
     // computed apart from the window.
     std::string Major1Of(double jd) {
         astro::EngineState e;
-        astro::Selection s = Sel();
+        core::Selection s = Sel();
         astro::SunDayFigures(e, state_.location, jd);
-        astro::MoonDayFigures(e, state_.location, s, jd);
+        astro::MoonDayFigures(e, state_.location, s.HourBarUT, jd);
         return e.Major1Text;
     }
     std::string Panel() { return W().Label(0)->text().toStdString(); }
@@ -93,8 +93,8 @@ TEST_F(DayInteractionTest, HoverOnClickShowsTheDayLineAndTooltipButComputesNothi
     EXPECT_EQ(W().Txtpic(christmas)->toolTip().toStdString(), record.Text);
     // The hovered day is the day the views read; the frame and the panel stay.
     EXPECT_DOUBLE_EQ(Sel().SelJD, state_.month.MonthJD[12] + 24);
-    EXPECT_EQ(W().SelDOY, 359);
-    EXPECT_EQ(W().CalDay, 25);
+    EXPECT_EQ(Sel().SelDOY, 359);
+    EXPECT_EQ(Sel().CalDay, 25);
     EXPECT_EQ(Sel().SelCell, CellOf(1));
     Hover(W().Txtpic(CellOf(26)));
     EXPECT_EQ(W().Label(3)->text(), "Day 360  5 days remain");
@@ -153,7 +153,7 @@ TEST_F(DayInteractionTest, TheBackgroundAndOtherMonthsEmptyTheDayLine) {
     ASSERT_EQ(W().centralWidget()->childAt(QPoint(480, 340)), nullptr);
     HoverAt(background);
     EXPECT_TRUE(W().Label(3)->text().isEmpty());
-    EXPECT_EQ(W().LastHoverCell, -1);
+    EXPECT_EQ(Sel().LastHoverCell, -1);
 
     Hover(W().Txtpic(CellOf(3)));
     ASSERT_FALSE(W().Label(3)->text().isEmpty());
@@ -179,7 +179,10 @@ TEST_F(DayInteractionTest, WhileTheDayDetailsAreShownHoverDoesNothingAndAClickHi
     ShowAt(2003, 3);
     W().Menus().Mouse[0]->trigger();
     QWidget details;
-    W().SetDayDetails(&details);
+    ui::CompanionCommands companions;
+    companions.DayDetailsShown = [&] { return details.isVisible(); };
+    companions.HideDayDetails = [&] { details.hide(); };
+    W().SetCompanions(companions);
     details.show();
     const int runs = W().EngineRuns();
     Hover(W().Txtpic(CellOf(9)));
@@ -198,11 +201,11 @@ TEST_F(DayInteractionTest, DoubleClickAndRightPressOpenNothingYet) {
     // A right press on a day that is not the selected one only moves SelJD.
     Press(W().Txtpic(CellOf(12)), Qt::RightButton);
     EXPECT_DOUBLE_EQ(Sel().SelJD, state_.month.MonthJD[3] + 11);
-    EXPECT_EQ(W().GraphDOY, 0);
+    EXPECT_EQ(Sel().GraphDOY, 0);
     EXPECT_EQ(Sel().SelCell, CellOf(1));  // a right press is no click
     // On the selected day it picks the day graph's day.
     Press(W().Txtpic(CellOf(1)), Qt::RightButton);
-    EXPECT_EQ(W().GraphDOY, 60);  // 1 March 2003
+    EXPECT_EQ(Sel().GraphDOY, 60);  // 1 March 2003
     // A double click selects the day with its first press.
     QTest::mouseDClick(W().windowHandle(), Qt::LeftButton, {}, InWindow(W().Txtpic(CellOf(14))));
     EXPECT_EQ(Sel().SelCell, CellOf(14));

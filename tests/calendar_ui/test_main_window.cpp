@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, LoadShowsTodayAtNoonAndKeepsTheClipboard) {
     EXPECT_EQ(state_.month.FirstCell, 6);  // February 2003 starts on a Saturday
     EXPECT_EQ(Sel().SelCell, 19);
     EXPECT_DOUBLE_EQ(Sel().SelJD, 2452684.5);  // 14 February 2003, 0 h
-    EXPECT_EQ(W().CalDay, 14);
+    EXPECT_EQ(Sel().CalDay, 14);
     EXPECT_EQ(W().VsbYear()->Value(), 2003);
     EXPECT_EQ(W().VsbHour()->Value(), 720);
     EXPECT_FALSE(W().Loading());
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, MonthStepsWrapTheYearAndRefreshOnce) {
         EXPECT_EQ(W().VsbYear()->Value(), c.wantYear);
         EXPECT_EQ(W().Label(12)->text().toInt(), c.wantYear);
         EXPECT_EQ(W().VsbHour()->Value(), 720);
-        EXPECT_EQ(W().SkipRefresh, 0);
+        EXPECT_EQ(Sel().SkipRefresh, 0);
         EXPECT_EQ(refreshes.count(), 1);
         EXPECT_EQ(Sel().SelCell, state_.month.FirstCell);
     }

@@ -55,7 +55,7 @@ class MainWindowTest : public ::testing::Test {
         QTest::mouseMove(window_->windowHandle(), QPoint(1, 1));
     }
     ui::FrmCalendar& W() { return *window_; }
-    astro::Selection& Sel() { return state_.selection; }
+    core::Selection& Sel() { return state_.selection; }
 
     // Shows month/year as the year bar and the month would be left by the user.
     void ShowAt(int year, int month) {

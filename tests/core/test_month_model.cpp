@@ -174,7 +174,7 @@ TEST(MonthModel, TheYearsEventsComeBeforeTheHolidays) {
         eventsOnly.month.Year.YearLength = s.month.Year.YearLength;
         eventsOnly.month.Year.YearStartJD = s.month.Year.YearStartJD;
         eventsOnly.month.Year.ResetDays();
-        astro::YearEvents(eventsOnly.engine, eventsOnly.location, eventsOnly.selection,
+        astro::YearEvents(eventsOnly.engine, eventsOnly.location, eventsOnly.selection.CalYear,
                           eventsOnly.month.Year);
 
         int newMoons = 0, rated = 0;

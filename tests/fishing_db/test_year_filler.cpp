@@ -73,7 +73,7 @@ astro::EngineState EngineDay(const core::CalendarState& st, int d, double dstDay
     loc.DstDays = dstDays;
     const double jd = st.month.Year.YearStartJD + d - 1;
     astro::SunDayFigures(s, loc, jd);
-    astro::MoonDayFigures(s, loc, st.selection, jd);
+    astro::MoonDayFigures(s, loc, st.selection.HourBarUT, jd);
     return s;
 }
 

@@ -29,8 +29,9 @@ inline astro::LocationState ZoneOffsets(double zoneDays, double dstDays = 0) {
     return loc;
 }
 
-inline void SetUpYear(astro::YearModel& model, astro::Selection& sel, int year) {
-    sel.CalYear = static_cast<int16_t>(year);
+// The year's model re-created empty, as the month set-up leaves it before
+// the year's events are marked.
+inline void SetUpYear(astro::YearModel& model, int year) {
     model.YearStartJD = CivilJD(year, 1, 1);
     model.YearLength = static_cast<int16_t>((IsLeapYear(year) ? 366 : 365) + 1);
     model.ResetDays();

@@ -1,0 +1,33 @@
+#pragma once
+// The main window's companion windows, each made when it is first asked for
+// and kept until the program ends. They receive the calendar state and the
+// main window's link, never the main window itself.
+
+#include <memory>
+
+#include "calendar_ui/main_window_link.h"
+#include "calendar_ui/platform/clock.h"
+#include "core/calendar_state.h"
+
+namespace ui {
+
+class CompanionWindows {
+  public:
+    CompanionWindows(core::CalendarState& state, MainWindowLink& link, const Clock& clock);
+    ~CompanionWindows();
+    CompanionWindows(const CompanionWindows&) = delete;
+    CompanionWindows& operator=(const CompanionWindows&) = delete;
+
+    // The commands that open the windows built so far, for
+    // FrmCalendar::SetCompanions. The database window is the program
+    // entry's to add: it belongs to the fishing database, which uses these
+    // windows.
+    CompanionCommands Commands();
+
+  private:
+    core::CalendarState& state_;
+    MainWindowLink& link_;
+    const Clock& clock_;
+};
+
+}  // namespace ui
