@@ -2,10 +2,6 @@
 
 namespace ui {
 
-double CellJD(double monthJD, int cell, int firstCell) {
-    return monthJD + (cell - firstCell);
-}
-
 int CellDOY(int monthFirstDoy, int cell, int firstCell) {
     return monthFirstDoy + cell - firstCell;
 }

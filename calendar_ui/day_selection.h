@@ -14,10 +14,6 @@ namespace ui {
 // The hour bar's value at noon, in minutes after local midnight.
 inline constexpr int kHourBarNoon = 720;
 
-// Local 0 h (Julian Day) of the date in day cell `cell` of a month whose
-// first day lies at local 0 h monthJD in cell firstCell.
-double CellJD(double monthJD, int cell, int firstCell);
-
 // Day of year of the date in day cell `cell` of a month whose first day is
 // day monthFirstDoy of the year.
 int CellDOY(int monthFirstDoy, int cell, int firstCell);

@@ -33,34 +33,8 @@ void FrmCalendar::BuildMenus() {
     m.mouseGroup = new QActionGroup(this);
     m.pangleGroup = new QActionGroup(this);
     m.dlocGroup = new QActionGroup(this);
-    const QHash<QString, QActionGroup*> groups = {
-        {QStringLiteral("DST"), m.dstGroup},
-        {QStringLiteral("Mouse"), m.mouseGroup},
-        {QStringLiteral("Pangle"), m.pangleGroup},
-        {QStringLiteral("DLoc"), m.dlocGroup},
-    };
-    for (QActionGroup* g : groups)
+    for (QActionGroup* g : {m.dstGroup, m.mouseGroup, m.pangleGroup, m.dlocGroup})
         g->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-
-    using Command = void (FrmCalendar::*)();
-    using ArrayCommand = void (FrmCalendar::*)(int);
-    const QHash<QString, Command> commands = {
-        {QStringLiteral("mnuExit"), &FrmCalendar::mnuExit_Click},
-        {QStringLiteral("HelpContents"), &FrmCalendar::HelpContents_Click},
-        {QStringLiteral("RunDataBase"), &FrmCalendar::RunDataBase_Click},
-        {QStringLiteral("mnuyearly"), &FrmCalendar::mnuyearly_Click},
-        {QStringLiteral("PrintCalendar"), &FrmCalendar::PrintCalendar_Click},
-        {QStringLiteral("AtAGlance"), &FrmCalendar::AtAGlance_Click},
-        {QStringLiteral("ShowList"), &FrmCalendar::ShowList_Click},
-        {QStringLiteral("MnuAbout"), &FrmCalendar::MnuAbout_Click},
-    };
-    const QHash<QString, ArrayCommand> arrayCommands = {
-        {QStringLiteral("DST"), &FrmCalendar::DST_Click},
-        {QStringLiteral("Mouse"), &FrmCalendar::Mouse_Click},
-        {QStringLiteral("Pangle"), &FrmCalendar::Pangle_Click},
-        {QStringLiteral("DLoc"), &FrmCalendar::DLoc_Click},
-        {QStringLiteral("Loc"), &FrmCalendar::Loc_Click},
-    };
 
     // The menus open at each depth while the tree is walked.
     std::array<QMenu*, 3> open{};
@@ -87,24 +61,8 @@ void FrmCalendar::BuildMenus() {
         action->setEnabled(item.enabled);
         m.byName.insert(item.name, action);
 
-        // An array item "Name(i)": its group, its index and its handler.
-        const qsizetype paren = item.name.indexOf(u'(');
-        if (paren > 0) {
-            const QString array = item.name.left(paren);
-            const int index = item.name.mid(paren + 1).chopped(1).toInt();
-            action->setCheckable(item.checkable);
-            if (QActionGroup* g = groups.value(array)) g->addAction(action);
-            if (const ArrayCommand f = arrayCommands.value(array))
-                connect(action, &QAction::triggered, this, [this, f, index] { (this->*f)(index); });
-            const size_t i = static_cast<size_t>(index);
-            if (array == u"DST") m.DST[i] = action;
-            if (array == u"Mouse") m.Mouse[i] = action;
-            if (array == u"Pangle") m.Pangle[i] = action;
-            if (array == u"DLoc") m.DLoc[i] = action;
-            if (array == u"Loc") m.Loc[i] = action;
-        } else if (const Command f = commands.value(item.name)) {
-            connect(action, &QAction::triggered, this, f);
-        }
+        action->setCheckable(item.checkable);
+        BindMenuItem(action, item.command, item.index);
     }
 
     auto item = [&](const char* name) { return m.byName.value(QLatin1String(name)); };
@@ -126,6 +84,70 @@ void FrmCalendar::BuildMenus() {
     m.help = menu("Fhelp");
     m.HelpContents = item("HelpContents");
     m.MnuAbout = item("MnuAbout");
+}
+
+void FrmCalendar::BindMenuItem(QAction* action, MenuCommand command, int index) {
+    MainMenus& m = menus_;
+    const size_t i = static_cast<size_t>(index);
+    auto on = [&](void (FrmCalendar::*handler)()) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+    auto onIndex = [&](void (FrmCalendar::*handler)(int)) {
+        connect(action, &QAction::triggered, this,
+                [this, handler, index] { (this->*handler)(index); });
+    };
+    switch (command) {
+        case MenuCommand::None:
+            break;
+        case MenuCommand::Exit:
+            on(&FrmCalendar::mnuExit_Click);
+            break;
+        case MenuCommand::DataBase:
+            on(&FrmCalendar::RunDataBase_Click);
+            break;
+        case MenuCommand::Yearly:
+            on(&FrmCalendar::mnuyearly_Click);
+            break;
+        case MenuCommand::Print:
+            on(&FrmCalendar::PrintCalendar_Click);
+            break;
+        case MenuCommand::Glance:
+            on(&FrmCalendar::AtAGlance_Click);
+            break;
+        case MenuCommand::Table:
+            on(&FrmCalendar::ShowList_Click);
+            break;
+        case MenuCommand::Dst:
+            m.dstGroup->addAction(action);
+            m.DST[i] = action;
+            onIndex(&FrmCalendar::DST_Click);
+            break;
+        case MenuCommand::Mouse:
+            m.mouseGroup->addAction(action);
+            m.Mouse[i] = action;
+            onIndex(&FrmCalendar::Mouse_Click);
+            break;
+        case MenuCommand::Pangle:
+            m.pangleGroup->addAction(action);
+            m.Pangle[i] = action;
+            onIndex(&FrmCalendar::Pangle_Click);
+            break;
+        case MenuCommand::SelectLocation:
+            m.dlocGroup->addAction(action);
+            m.DLoc[i] = action;
+            onIndex(&FrmCalendar::DLoc_Click);
+            break;
+        case MenuCommand::EditLocation:
+            m.Loc[i] = action;
+            onIndex(&FrmCalendar::Loc_Click);
+            break;
+        case MenuCommand::HelpContents:
+            on(&FrmCalendar::HelpContents_Click);
+            break;
+        case MenuCommand::About:
+            on(&FrmCalendar::MnuAbout_Click);
+            break;
+    }
 }
 
 void FrmCalendar::mnuExit_Click() {
@@ -157,7 +179,7 @@ void FrmCalendar::SaveAndEnd() {
 void FrmCalendar::DST_Click(int index) {
     BusyPointer busy;
     ChooseDst(state_, index);
-    core::ApplyLocation(state_, this);
+    ApplyLocation();
     ShowMonth();
     vsbHour_->SetValue(kHourBarNoon);
     vsbHour_->update();
@@ -174,14 +196,14 @@ void FrmCalendar::Pangle_Click(int index) {
     menus_.Pangle[static_cast<size_t>(index)]->setChecked(true);
     SetPhaseLegend();
     ShowMonth();
-    core::ApplyLocation(state_, this);
+    ApplyLocation();
 }
 
 void FrmCalendar::DLoc_Click(int index) {
     BusyPointer busy;
     state_.current.CurLoc = index;
     menus_.DLoc[static_cast<size_t>(index)]->setChecked(true);
-    core::ApplyLocation(state_, this);
+    ApplyLocation();
     ShowMonth();
 }
 
@@ -240,7 +262,8 @@ void FrmCalendar::SetCompanions(CompanionCommands commands) {
 }
 
 void FrmCalendar::ApplyLocation() {
-    core::ApplyLocation(state_, this);
+    core::ApplyLocationState(state_);
+    ShowLocation(state_);
 }
 
 int FrmCalendar::YearBar() const {

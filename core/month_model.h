@@ -15,16 +15,11 @@ int16_t DaysInMonth(int month);
 void SetLeapYear(MonthModel& month, int calYear);
 
 // Sets up the model for selection.CalYear and CalMonth: MonthDays, FirstCell,
-// YearLength, YearStartJD, MonthFirstDOY, MonthJD, fresh empty YearDays, then
-// the year's events and ratings (YearEvents) and the holidays with the
-// daylight-saving change days (MarkHolidays). The whole year is rebuilt
-// whatever the month.
+// PrevMonthLength, YearLength, YearStartJD, MonthFirstDOY, MonthJD, fresh
+// empty YearDays, then the year's events and ratings (YearEvents) and the
+// holidays with the daylight-saving change days (MarkHolidays). The whole
+// year is rebuilt whatever the month.
 void SetupMonth(CalendarState& state);
-
-// PrevMonthLength: the days of the month before CalMonth (December 2500
-// before January 1900). Sets the model up for that month and leaves it so;
-// CalYear and CalMonth are kept.
-void PrevMonthDays(CalendarState& state);
 
 // "Jan" .. "Dec" for 1..12.
 QString MonthAbbrev(int month);

@@ -74,9 +74,7 @@ TEST(HoverMemory, ANewDateOnlyOnceAndAnyFirstDate) {
 }
 
 TEST(DayCells, DateAndDayOfYearOfACell) {
-    // March 2004 starts on a Monday (cell 1), day 61 of the year, JD 2453065.5.
-    EXPECT_DOUBLE_EQ(ui::CellJD(2453065.5, 1, 1), 2453065.5);
-    EXPECT_DOUBLE_EQ(ui::CellJD(2453065.5, 31, 1), 2453095.5);
+    // March 2004 starts on a Monday (cell 1), day 61 of the year.
     EXPECT_EQ(ui::CellDOY(61, 31, 1), 91);
 }
 

@@ -37,15 +37,15 @@ TEST_F(MainWindowTest, LoadShowsTodayAtNoonAndKeepsTheClipboard) {
     EXPECT_EQ(W().VsbYear()->Value(), 2003);
     EXPECT_EQ(W().VsbHour()->Value(), 720);
     EXPECT_FALSE(W().Loading());
-    EXPECT_EQ(W().Label(15)->text(), "12:00 PM");
-    EXPECT_EQ(W().Label(11)->text(), "Feb");
-    EXPECT_EQ(W().Label(12)->text(), "2003");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "12:00 PM");
+    EXPECT_EQ(W().Label(ui::MainLabel::Month)->text(), "Feb");
+    EXPECT_EQ(W().Label(ui::MainLabel::Year)->text(), "2003");
     EXPECT_EQ(W().StatusBar1()->PanelText(1), "Alexandria, LA");
     // The day's figures are in the panel.
-    EXPECT_EQ(W().Label(14)->text().toStdString(), state_.engine.SunriseText);
-    EXPECT_EQ(W().Label(16)->text().toStdString(), state_.engine.SunsetText);
-    EXPECT_FALSE(W().Label(0)->text().isEmpty());
-    EXPECT_FALSE(W().Label(19)->text().isEmpty());
+    EXPECT_EQ(W().Label(ui::MainLabel::Sunrise)->text().toStdString(), state_.engine.SunriseText);
+    EXPECT_EQ(W().Label(ui::MainLabel::Sunset)->text().toStdString(), state_.engine.SunsetText);
+    EXPECT_FALSE(W().Label(ui::MainLabel::Major1)->text().isEmpty());
+    EXPECT_FALSE(W().Label(ui::MainLabel::MoonLeftTime)->text().isEmpty());
     // Today's cell carries the red frame (its bottom edge, clear of the pictures).
     const int bottom = W().Txtpic(19)->Surface().Height() - 1;
     EXPECT_EQ(CellPixel(W(), 19, 50, bottom), qRgb(255, 0, 0));
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, LocationMenusAndChecksFollowTheSettings) {
     EXPECT_TRUE(m.Pangle[1]->isChecked());
 
     state_.current.CurLoc = 3;
-    core::ApplyLocation(state_, &W());
+    W().ApplyLocation();
     EXPECT_TRUE(m.DLoc[3]->isChecked());
     EXPECT_FALSE(m.DLoc[1]->isChecked());
     EXPECT_EQ(W().StatusBar1()->PanelText(1), "Los Angeles, CA");
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, MonthStepsWrapTheYearAndRefreshOnce) {
         EXPECT_EQ(Sel().CalYear, c.wantYear);
         EXPECT_EQ(Sel().CalMonth, c.wantMonth);
         EXPECT_EQ(W().VsbYear()->Value(), c.wantYear);
-        EXPECT_EQ(W().Label(12)->text().toInt(), c.wantYear);
+        EXPECT_EQ(W().Label(ui::MainLabel::Year)->text().toInt(), c.wantYear);
         EXPECT_EQ(W().VsbHour()->Value(), 720);
         EXPECT_EQ(Sel().SkipRefresh, 0);
         EXPECT_EQ(refreshes.count(), 1);
@@ -207,11 +207,11 @@ TEST_F(MainWindowTest, DraggingTheYearBarShowsNothingUntilReleased) {
     bar->setSliderDown(true);
     bar->setSliderPosition(bar->sliderPosition() - 7);  // up: later years
     EXPECT_EQ(Sel().CalYear, 2010);
-    EXPECT_EQ(W().Label(12)->text(), "2003");
+    EXPECT_EQ(W().Label(ui::MainLabel::Year)->text(), "2003");
     EXPECT_EQ(refreshes.count(), 0);
     bar->setSliderDown(false);
     EXPECT_EQ(refreshes.count(), 1);
-    EXPECT_EQ(W().Label(12)->text(), "2010");
+    EXPECT_EQ(W().Label(ui::MainLabel::Year)->text(), "2010");
 }
 
 TEST_F(MainWindowTest, SouthernHemisphereShowsFirstQuarterLitOnTheLeft) {
@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, SouthernHemisphereShowsFirstQuarterLitOnTheLeft) {
     EXPECT_EQ(CellPixel(W(), cell, iconLeft + 20, 14), qRgb(255, 255, 255));
 
     state_.settings.Locations.LocLat[1] = -33.87;
-    core::ApplyLocation(state_, &W());
+    W().ApplyLocation();
     W().ShowMonth();
     EXPECT_EQ(state_.location.SouthernHemisphere, -1);
     const int southCell = firstQuarterCell();
@@ -273,7 +273,7 @@ TEST_F(MainWindowTest, ComingBackFromAnotherWindowResetsTheHourBarAndRecomputesT
     W().activateWindow();
     QApplication::processEvents();
     W().VsbHour()->SetValue(300);
-    EXPECT_EQ(W().Label(15)->text(), "05:00 AM");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "05:00 AM");
     QWidget companion;
     companion.show();
     companion.activateWindow();
@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, ComingBackFromAnotherWindowResetsTheHourBarAndRecomputesT
     W().activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(W().VsbHour()->Value(), 720);
-    EXPECT_EQ(W().Label(15)->text(), "12:00 PM");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "12:00 PM");
 }
 
 TEST_F(MainWindowTest, ControlsSitAtTheirLayoutPositions) {
@@ -299,19 +299,20 @@ TEST_F(MainWindowTest, ControlsSitAtTheirLayoutPositions) {
     EXPECT_EQ(W().DecMonth()->geometry(), TwipsRect(5520, 4860, 435, 435));
     EXPECT_EQ(W().CmdNOW()->geometry(), TwipsRect(5940, 4860, 435, 435));
     EXPECT_EQ(W().IncMonth()->geometry(), TwipsRect(6360, 4860, 435, 435));
-    EXPECT_EQ(W().Frame(3)->geometry(), TwipsRect(2340, 0, 2280, 674));
-    EXPECT_EQ(W().Label(19)->geometry(), TwipsRect(180, 390, 825, 225));
-    EXPECT_EQ(W().Label(19)->parentWidget(), W().Frame(3));
-    EXPECT_EQ(W().Label(11)->geometry(), TwipsRect(1680, 1440, 795, 375));
+    EXPECT_EQ(W().Frame(ui::MainFrame::Moon)->geometry(), TwipsRect(2340, 0, 2280, 674));
+    EXPECT_EQ(W().Label(ui::MainLabel::MoonLeftTime)->geometry(), TwipsRect(180, 390, 825, 225));
+    EXPECT_EQ(W().Label(ui::MainLabel::MoonLeftTime)->parentWidget(),
+              W().Frame(ui::MainFrame::Moon));
+    EXPECT_EQ(W().Label(ui::MainLabel::Month)->geometry(), TwipsRect(1680, 1440, 795, 375));
     EXPECT_EQ(W().StatusBar1()->geometry(), TwipsRect(0, 5400, 7440, 330));
     // Panel 1 covers 0..2000 twips, so the tooltip's 15..1995 lies on it.
     EXPECT_EQ(W().StatusBar1()->Panel(1)->geometry().width(), ui::TwipsToPixels(2000));
     EXPECT_EQ(W().StatusBar1()->Panel(9)->geometry().right() + 1, ui::TwipsToPixels(6425));
-    EXPECT_EQ(W().Frame(0)->title(), "Majors");
-    EXPECT_EQ(W().Frame(2)->title(), "Daylight Hours");
+    EXPECT_EQ(W().Frame(ui::MainFrame::Majors)->title(), "Majors");
+    EXPECT_EQ(W().Frame(ui::MainFrame::DaylightHours)->title(), "Daylight Hours");
     EXPECT_EQ(W().CmdNOW()->text(), "Now");
-    EXPECT_EQ(W().Label(26)->toolTip(), " Moon is due South/North ");
-    EXPECT_EQ(W().Label(15)->toolTip(), " Click to Reset Hour Bar ");
+    EXPECT_EQ(W().Label(ui::MainLabel::MajorsSlash)->toolTip(), " Moon is due South/North ");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->toolTip(), " Click to Reset Hour Bar ");
     // The window stands at the stored 300, 300 twips.
     EXPECT_EQ(W().pos(), QPoint(20, 20));
 }

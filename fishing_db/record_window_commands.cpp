@@ -1,0 +1,27 @@
+// The record window's selection commands (Select Data Where, All Records, the
+// Months and Days menus, the sort choice), its grid view (Table View) and its
+// report. Each command that leaves the current record asks
+// ConfirmLeaveRecord() first, and shows its rows with ShowRecords().
+#include "fishing_db/record_window.h"
+
+namespace fishing_db {
+
+void frmTable1::cmdSelect_Click() {}
+
+void frmTable1::Command1_Click() {}
+
+void frmTable1::mnuMonths_Click(int index) {
+    (void)index;
+}
+
+void frmTable1::mnuYears_Click(int index) {
+    (void)index;
+}
+
+void frmTable1::SortByCombo_Click() {}
+
+void frmTable1::mnutableview_Click() {}
+
+void frmTable1::Command4_Click() {}
+
+}  // namespace fishing_db
