@@ -16,15 +16,6 @@ QString Digits(const QVariant& v, int width) {
     return QStringLiteral("%1").arg(v.toLongLong(), width, 10, QLatin1Char('0'));
 }
 
-// A stored time of day on the 12-hour clock with two-digit hours: "01:15 PM".
-QString TwelveHourText(const QTime& t) {
-    const int h = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-    return QStringLiteral("%1:%2 %3")
-        .arg(h, 2, 10, QLatin1Char('0'))
-        .arg(t.minute(), 2, 10, QLatin1Char('0'))
-        .arg(t.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"));
-}
-
 const QString kNoTime = QStringLiteral("00000000");
 
 bool IsEmpty(const QVariant& v) {
@@ -43,6 +34,14 @@ QString MinorText(const astro::LocationState& loc, const QVariant& v) {
 }
 
 }  // namespace
+
+QString TwelveHourText(const QTime& t) {
+    const int h = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(h, 2, 10, QLatin1Char('0'))
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.hour() < 12 ? QLatin1String("AM") : QLatin1String("PM"));
+}
 
 ReportRow ReportRowOf(const QSqlRecord& r) {
     return {r.value(QStringLiteral("JulianDate")),   r.value(QStringLiteral("Major1")),

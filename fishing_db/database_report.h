@@ -6,6 +6,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct ReportRow {
     QVariant MoonAge;
 };
 ReportRow ReportRowOf(const QSqlRecord& record);
+
+// A stored time of day on the 12-hour clock with two-digit hours: "01:15 PM".
+QString TwelveHourText(const QTime& t);
 
 // The line of row number `number` (from 1), with its CR LF: 79 characters
 // before it when every value is there. An empty major shows "00000000", so
