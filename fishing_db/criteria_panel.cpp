@@ -138,7 +138,8 @@ bool SelectionCriteriaPanel::eventFilter(QObject* watched, QEvent* event) {
 void SelectionCriteriaPanel::ShowListOver(QComboBox* list, int box) {
     const QLineEdit* target = Box(box);
     list->move(target->mapTo(this, QPoint(0, 0)));
-    if (list != timeCombo_) list->resize(qMax(target->width(), list->sizeHint().width()), target->height());
+    if (list != timeCombo_)
+        list->resize(qMax(target->width(), list->sizeHint().width()), target->height());
     list->show();
     list->raise();
 }
@@ -150,11 +151,20 @@ void SelectionCriteriaPanel::HideList(QComboBox* list) {
 
 void SelectionCriteriaPanel::Box_Click(int box) {
     switch (OpenPicker(pickers_, box)) {
-        case PickerList::Month: ShowListOver(monthList_, box); break;
-        case PickerList::Weekday: ShowListOver(dowList_, box); break;
-        case PickerList::Time: ShowListOver(timeCombo_, box); break;
-        case PickerList::Number: ShowListOver(combo2_, box); break;
-        case PickerList::None: break;
+        case PickerList::Month:
+            ShowListOver(monthList_, box);
+            break;
+        case PickerList::Weekday:
+            ShowListOver(dowList_, box);
+            break;
+        case PickerList::Time:
+            ShowListOver(timeCombo_, box);
+            break;
+        case PickerList::Number:
+            ShowListOver(combo2_, box);
+            break;
+        case PickerList::None:
+            break;
     }
 }
 

@@ -117,8 +117,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || role != Qt::EditRole || !GridColumnEditable(index.column()) ||
-        !save_) {
+    if (!index.isValid() || role != Qt::EditRole || !GridColumnEditable(index.column()) || !save_) {
         return false;
     }
     const QVariant dbid = Row(index.row()).value(QStringLiteral("DBID"));
@@ -227,7 +226,9 @@ bool frmTable2::event(QEvent* e) {
 }
 
 void frmTable2::Form_Activate() {
-    state_.db.JumpToSelected = false;
+    // An activation that the window system delivers after a pick, while the
+    // window closes, must not take the pick back.
+    if (!picked_) state_.db.JumpToSelected = false;
     for (int c = 0; c < kYearColumnCount; ++c) {
         const GridColumn* shown = ShownGridColumn(c);
         grid_->setColumnHidden(c, shown == nullptr);
@@ -250,6 +251,7 @@ void frmTable2::DBGrid1_DblClick(int row) {
     if (dbid.isNull()) return;
     state_.db.SelectedDBID = dbid.toInt();
     state_.db.JumpToSelected = true;
+    picked_ = true;
     accept();
 }
 

@@ -45,8 +45,8 @@ class GridModel : public QAbstractTableModel {
   public:
     // Saves a changed log field of the row with the given DBID; returns the
     // row as stored afterwards, or nothing when the save failed.
-    using SaveLog = std::function<std::optional<QSqlRecord>(qint64 dbid, int position,
-                                                            const QVariant& value)>;
+    using SaveLog =
+        std::function<std::optional<QSqlRecord>(qint64 dbid, int position, const QVariant& value)>;
 
     GridModel(std::vector<QSqlRecord> rows, SaveLog save, QObject* parent);
 
@@ -96,6 +96,7 @@ class frmTable2 : public QDialog {
     QTableView* grid_ = nullptr;
     QLabel* caption_ = nullptr;
     QAction* mnuExit_ = nullptr;
+    bool picked_ = false;
 };
 
 }  // namespace fishing_db

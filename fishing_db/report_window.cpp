@@ -82,8 +82,7 @@ bool PrintReportPages(QPrinter& printer, const std::vector<ReportPage>& pages) {
 }
 
 frmReport::frmReport(core::CalendarState& state, ui::MainWindowLink& link,
-                     const QString& recordSource, QProgressBar* progress,
-                     const QRect& recordWindow)
+                     const QString& recordSource, QProgressBar* progress, const QRect& recordWindow)
     : QDialog(nullptr), state_(state), link_(link) {
     setWindowTitle(QStringLiteral("Tarnwick Database"));
     auto* outer = new QVBoxLayout(this);
