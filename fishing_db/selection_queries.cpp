@@ -136,10 +136,11 @@ QString StoredClock(const QTime& t) {
     return t.toString(QStringLiteral("HH:mm"));
 }
 
-TableStep FromTable3(QString condition = {}, QVariantList values = {}) {
-    return {QStringLiteral("table3"), WorkingTable::Table2, std::move(condition),
-            std::move(values)};
-}
+// A criterion's condition over the running selection, with its values.
+struct Condition {
+    QString text;  // empty: every row
+    QVariantList values = {};
+};
 
 TableStep CopyTable2IntoTable3() {
     return {QStringLiteral("table2"), WorkingTable::Table3, QString(), {}};
@@ -160,56 +161,53 @@ bool UsesTimes(int criterion) {
 }
 
 // The condition of one checked criterion over the values of its boxes, which
-// have been checked to read as numbers or times. No step at all for a
-// weekday number outside 1 to 9; a step without condition for "Major1
-// Between" from midnight to midnight or noon to noon.
-std::optional<TableStep> CriterionStep(int criterion, const std::vector<QVariant>& v,
-                                       const CriterionBoxes& boxes) {
+// have been checked to read as numbers or times. None for a weekday number
+// outside 1 to 9; an empty one for "Major1 Between" from midnight to
+// midnight or noon to noon.
+std::optional<Condition> CriterionCondition(int criterion, const std::vector<QVariant>& v,
+                                            const CriterionBoxes& boxes) {
     switch (criterion) {
         case kMajor1Between: {
             const QTime a = *BoxTime(boxes.Text1);
             const QTime b = *BoxTime(boxes.Text2);
-            if (a == b && (a == QTime(0, 0) || a == QTime(12, 0))) return FromTable3();
-            return FromTable3(QStringLiteral(" where Major1 between ? and ?"), {v[0], v[1]});
+            if (a == b && (a == QTime(0, 0) || a == QTime(12, 0))) return Condition{};
+            return Condition{QStringLiteral("Major1 between ? and ?"), {v[0], v[1]}};
         }
         case kDaysOfWeek: {
             const double first = v[0].toDouble();
-            if (first == 8)
-                return FromTable3(QStringLiteral(" where DayofWeek_ = 7 or dayofweek_ = 1"));
+            if (first == 8) return Condition{QStringLiteral("DayofWeek_ = 7 or dayofweek_ = 1")};
             if (first == 9) {
-                return FromTable3(
-                    QStringLiteral(" where DayofWeek_ = 6 or dayofweek_ = 7 or dayofweek_ = 1"));
+                return Condition{
+                    QStringLiteral("DayofWeek_ = 6 or dayofweek_ = 7 or dayofweek_ = 1")};
             }
             if (first >= 1 && first <= 7) {
-                return FromTable3(QStringLiteral(" where DayOfWeek_ between ? and ?"),
-                                  {v[0], v[1]});
+                return Condition{QStringLiteral("DayOfWeek_ between ? and ?"), {v[0], v[1]}};
             }
             return std::nullopt;
         }
         case kMoonAgeBetween:
-            return FromTable3(QStringLiteral(" where MoonAge between ? and ?"), {v[0], v[1]});
+            return Condition{QStringLiteral("MoonAge between ? and ?"), {v[0], v[1]}};
         case kIllumBetween:
-            return FromTable3(QStringLiteral(" where IllumPercent between ? and ?"), {v[0], v[1]});
+            return Condition{QStringLiteral("IllumPercent between ? and ?"), {v[0], v[1]}};
         case kDaylightHours:
-            return FromTable3(QStringLiteral(" where DaylightHours >= ?"), {v[0]});
+            return Condition{QStringLiteral("DaylightHours >= ?"), {v[0]}};
         case kBestDays:
-            return FromTable3(QStringLiteral(" where graphictype = 4"));
+            return Condition{QStringLiteral("graphictype = 4")};
         case kVeryGoodDays:
-            return FromTable3(QStringLiteral(" where graphictype = 3"));
+            return Condition{QStringLiteral("graphictype = 3")};
         case kEitherMajorBetween:
-            return FromTable3(
-                QStringLiteral(" where (Major1 between ? and ?) or (Major2 between ? and ?)"),
-                {v[0], v[1], v[0], v[1]});
+            return Condition{QStringLiteral("(Major1 between ? and ?) or (Major2 between ? and ?)"),
+                             {v[0], v[1], v[0], v[1]}};
         case kTotalTaken:
-            return FromTable3(QStringLiteral(" where TotalTaken >= ?"), {v[0]});
+            return Condition{QStringLiteral("TotalTaken >= ?"), {v[0]}};
         case kMoonWaxing:
-            return FromTable3(QStringLiteral(" where waxing = 1"));
+            return Condition{QStringLiteral("waxing = 1")};
         case kMoonWaning:
-            return FromTable3(QStringLiteral(" where waxing = 0"));
+            return Condition{QStringLiteral("waxing = 0")};
         case kMoonAtPerigee:
-            return FromTable3(QStringLiteral(" where perigee = 1"));
+            return Condition{QStringLiteral("perigee = 1")};
         case kAllRatedDays:
-            return FromTable3(QStringLiteral(" where graphictype > 0"));
+            return Condition{QStringLiteral("graphictype > 0")};
         default:
             return std::nullopt;
     }
@@ -268,19 +266,22 @@ SelectionPlan PlanSelection(const SelectionCriteria& criteria, int sortOrder) {
         }
     }
 
-    plan.steps.push_back({QStringLiteral("table1"),
-                          WorkingTable::Table2,
-                          QStringLiteral(" where Month between ? and ?"),
-                          {values[kMonthsBetween][0], values[kMonthsBetween][1]}});
-    plan.steps.push_back(CopyTable2IntoTable3());
+    // The criteria are applied as one condition, each criterion's part in
+    // index order: table2 and table3 end with the rows that a chain of one
+    // step per criterion would leave, and the rows are copied twice, not
+    // twice per criterion.
+    QString where = QStringLiteral(" where (Month between ? and ?)");
+    QVariantList bound = {values[kMonthsBetween][0], values[kMonthsBetween][1]};
     for (int i = 1; i < kCriterionCount; ++i) {
         if (!checked[static_cast<size_t>(i)]) continue;
-        std::optional<TableStep> step =
-            CriterionStep(i, values[static_cast<size_t>(i)], criteria.Boxes);
-        if (!step) continue;
-        plan.steps.push_back(std::move(*step));
-        plan.steps.push_back(CopyTable2IntoTable3());
+        const std::optional<Condition> c =
+            CriterionCondition(i, values[static_cast<size_t>(i)], criteria.Boxes);
+        if (!c || c->text.isEmpty()) continue;
+        where += QStringLiteral(" and (") + c->text + QLatin1Char(')');
+        bound += c->values;
     }
+    plan.steps.push_back({QStringLiteral("table1"), WorkingTable::Table2, where, bound});
+    plan.steps.push_back(CopyTable2IntoTable3());
 
     plan.sortOrder = sortOrder == 0 ? 1 : sortOrder;
     const SortChoice& sort = SortChoiceFor(plan.sortOrder);
@@ -298,15 +299,38 @@ QString MonthRecordSource(int month) {
     return QStringLiteral("select * from table1 where  month between %1 and %1").arg(month);
 }
 
+namespace {
+
+// Empties the working table for the next step. A table that already has
+// table1's columns is emptied in place, which spares the database a schema
+// change per step; any other (or none) is dropped and made anew.
+QSqlError EmptyWorkingTable(const QSqlDatabase& db, WorkingTable table) {
+    const QString name = WorkingTableName(table);
+    QSqlQuery q(db);
+    if (!q.prepare(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"))) {
+        return q.lastError();
+    }
+    q.addBindValue(name);
+    if (!q.exec()) return q.lastError();
+    const bool sameColumns = q.next() && q.value(0).toString() == YearTableDefinition(name);
+    q.finish();
+    if (!sameColumns) return RecreateWorkingTable(db, table);
+    if (!q.exec(QStringLiteral("DELETE FROM %1").arg(name))) return q.lastError();
+    return QSqlError();
+}
+
+}  // namespace
+
 QSqlError RunTableSteps(const QSqlDatabase& db, const std::vector<TableStep>& steps) {
     QSqlDatabase handle = db;
     if (!handle.transaction()) return handle.lastError();
     QSqlError failure;
     for (const TableStep& step : steps) {
-        failure = RecreateWorkingTable(handle, step.target);
+        failure = EmptyWorkingTable(handle, step.target);
         if (failure.isValid()) break;
         QSqlQuery q(handle);
-        const QString sql = QStringLiteral("INSERT INTO %1 SELECT %2.* FROM %2%3")
+        const QString sql = QStringLiteral("INSERT INTO %1 SELECT * FROM %2%3")
                                 .arg(WorkingTableName(step.target), step.source, step.condition);
         if (!q.prepare(sql)) {
             failure = q.lastError();
