@@ -107,13 +107,28 @@ void DayGraph::BuildControls() {
         {GraphLabel::ElevationBottom, 8520, 1380, 135, 195, left, "0", nullptr, {}, {}},
         {GraphLabel::AzimuthScale, 5500, 1860, 3255, 195, left, kAzimuthScale, nullptr, {}, {}},
         {GraphLabel::SunAzimuth, 5040, 2040, 405, 195, right, "", " Sun Azimuth ", kBgrYellow, {}},
-        {GraphLabel::MoonAzimuth, 5040, 2280, 405, 195, right, "", " Moon Azimuth ", kBgrWhite,
-         {}},
+        {GraphLabel::MoonAzimuth, 5040, 2280, 405, 195, right, "", " Moon Azimuth ", kBgrWhite, {}},
         {GraphLabel::PhaseTime, 720, 2050, 900, 195, left, "", nullptr, {}, {}},
         {GraphLabel::Events, 1800, 2160, 3100, 195, left, "", nullptr, {}, {}},
-        {GraphLabel::SunElevation, 8450, 360, 405, 195, left, "", " Sun Elevation ", kBgrYellow,
+        {GraphLabel::SunElevation,
+         8450,
+         360,
+         405,
+         195,
+         left,
+         "",
+         " Sun Elevation ",
+         kBgrYellow,
          {}},
-        {GraphLabel::MoonElevation, 8450, 600, 405, 195, left, "", " Moon Elevation ", kBgrWhite,
+        {GraphLabel::MoonElevation,
+         8450,
+         600,
+         405,
+         195,
+         left,
+         "",
+         " Moon Elevation ",
+         kBgrWhite,
          {}},
         {GraphLabel::MoonAgeCaption, 5340, 1620, 800, 195, right, "Moon's Age:", nullptr, {}, {}},
         {GraphLabel::MoonAge, 6240, 1620, 700, 195, left, "", nullptr, {}, {}},
@@ -180,8 +195,7 @@ void DayGraph::Form_Activate() {
     DrawTimes(state_.selection.GraphDOY);
     const std::vector<astro::DayRecord>& days = state_.month.Year.YearDays;
     const size_t doy = static_cast<size_t>(state_.selection.GraphDOY);
-    if (doy < days.size())
-        Label(GraphLabel::MoonAge)->setText(MoonAgeText(days[doy].MoonAge));
+    if (doy < days.size()) Label(GraphLabel::MoonAge)->setText(MoonAgeText(days[doy].MoonAge));
 }
 
 void DayGraph::DrawTimes(int dayOfYear) {
@@ -206,8 +220,8 @@ void DayGraph::DrawTimes(int dayOfYear) {
 }
 
 void DayGraph::PicTi_MouseMove(double xTwips, double yTwips) {
-    const PointerReadout r = ReadPointer(state_.engine, state_.location, times_,
-                                         state_.selection.SelJD, xTwips, yTwips);
+    const PointerReadout r =
+        ReadPointer(state_.engine, state_.location, times_, state_.selection.SelJD, xTwips, yTwips);
     if (r.inRange) {
         Label(GraphLabel::PointerTime)->setText(r.time);
         Label(GraphLabel::SunElevation)->setText(r.sunElevation);

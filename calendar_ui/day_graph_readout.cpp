@@ -84,7 +84,9 @@ QString StripTooltip(const DayGraphTimes& t, const astro::LocationState& loc, do
             break;
         }
     }
-    const auto rowBegin = [&](int k) { return TimeOfOffset(loc, t.sun[static_cast<size_t>(k)].begin); };
+    const auto rowBegin = [&](int k) {
+        return TimeOfOffset(loc, t.sun[static_cast<size_t>(k)].begin);
+    };
     const auto rowEnd = [&](int k) { return TimeOfOffset(loc, t.sun[static_cast<size_t>(k)].end); };
     if (run->band == SkyBand::Night) return " Night ";
     if (run->band == SkyBand::Daylight) {

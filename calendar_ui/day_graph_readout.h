@@ -54,12 +54,12 @@ QString AzimuthText(double radians);
 
 // What one pointer position shows.
 struct PointerReadout {
-    bool inRange = false;  // false: the time label empties and the pictures stay
-    QString time;          // the pointer's time
+    bool inRange = false;    // false: the time label empties and the pictures stay
+    QString time;            // the pointer's time
     bool positions = false;  // the Sun and the Moon were computed (daylight choice 0 or 1)
     SkyPositions at;
     QString sunAzimuth, moonAzimuth, sunElevation, moonElevation;
-    QString tooltip;       // the timeline's tooltip
+    QString tooltip;  // the timeline's tooltip
 };
 
 // The readout at (x, y) twips on the timeline of the day whose 0 h is selJD.

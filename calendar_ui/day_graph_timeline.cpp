@@ -200,7 +200,9 @@ TimelineView TimelineFor(const DayGraphTimes& t, int rating, bool drawStrip,
     // The Moon's band uses the exact times, without the bars' shift.
     const double r = TimelineOffset(t.moonrise) + X0, s = TimelineOffset(t.moonset) + X0;
     const double e = kTimelineRightEnd - X0;
-    auto moonBox = [&](double from, double to) { v.moonBand.push_back({from, 0, to, 150, kBgrMoonUp}); };
+    auto moonBox = [&](double from, double to) {
+        v.moonBand.push_back({from, 0, to, 150, kBgrMoonUp});
+    };
     const bool rises = t.riseFlag != 2, sets = t.setFlag != 2;
     if (t.noRiseSet == 1) {
         moonBox(X0, e);
@@ -226,8 +228,8 @@ TimelineView TimelineFor(const DayGraphTimes& t, int rating, bool drawStrip,
         const double shift = i == 0 ? 45 : i == 24 ? 65 : 95;
         const int hour = i == 0 || i == 24 ? 12 : i <= 12 ? i : i - 12;
         const QString digits = QString::number(hour);
-        v.hourNumbers.push_back({x - shift, H - 435,
-                                 i == 0 || i == 24 ? digits : " " + digits + " ", kBgrBlack});
+        v.hourNumbers.push_back(
+            {x - shift, H - 435, i == 0 || i == 24 ? digits : " " + digits + " ", kBgrBlack});
     }
 
     for (const double k : {800.0, 1000.0, 1200.0}) {

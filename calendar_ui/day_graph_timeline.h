@@ -149,15 +149,14 @@ void PaintTimeline(PictureSurface& picTi, const TimelineView& view);
 
 // The texts and pictures around the timeline.
 struct DayGraphLabels {
-    std::optional<PhaseImage> phase;      // the picture made visible, when the day has a phase
-    std::optional<QString> phaseTime;     // set when the day has a phase, else kept
-    QString apsisAndDeclination;          // "Apogee 03:12 PM Max South 11:40 AM "
+    std::optional<PhaseImage> phase;   // the picture made visible, when the day has a phase
+    std::optional<QString> phaseTime;  // set when the day has a phase, else kept
+    QString apsisAndDeclination;       // "Apogee 03:12 PM Max South 11:40 AM "
 };
 
 // "hh:mm" on the 12-hour clock and the AM or PM designator of a local Julian
 // Day, as the date text of it gives the time (seconds cut).
-QString ClockTime(const astro::LocationState& loc, double jd, const QString& am,
-                  const QString& pm);
+QString ClockTime(const astro::LocationState& loc, double jd, const QString& am, const QString& pm);
 
 // The labels of a day. The phase picture is the one of the month grid for the
 // hemisphere: south of the equator the quarters' lit sides are mirrored.

@@ -73,8 +73,8 @@ TEST(DayGraphAxis, AdjForBiasAndAdjBiasBackWrapIntoTheDayAndShiftByThirtySevenSe
     // late on the standard clock lies after midnight on the daylight clock.
     struct Case {
         const char* name;
-        double hours;        // the period's local hours as the engine gives them
-        double wantBarHours; // where its bar stands, before the shift
+        double hours;         // the period's local hours as the engine gives them
+        double wantBarHours;  // where its bar stands, before the shift
     };
     const Case kCases[] = {
         {"midnight", 0, 0},
@@ -184,14 +184,18 @@ TEST(DayGraphStrip, ShowsWhatTheSkyDoesOnDaysWithoutAnOrdinaryNight) {
          shortNight,
          {{0.15, 0xFF0000}, {1.0, 0x000000}, {2.4, 0xFF0000}, {12, 0x00FFFF}, {23.6, 0xFF0000}},
          true},
-        {"twilight all night", twilightNight, {{0.2, 0xFF0000}, {12, 0x00FFFF}, {23.8, 0xFF0000}},
+        {"twilight all night",
+         twilightNight,
+         {{0.2, 0xFF0000}, {12, 0x00FFFF}, {23.8, 0xFF0000}},
          false},
         {"midnight Sun", polarDay, {{0.2, 0x00FFFF}, {12, 0x00FFFF}, {23.8, 0x00FFFF}}, false},
         {"polar night with a civil noon",
          polarNoon,
          {{3, 0x000000}, {7, 0xFF0000}, {12, 0xFFC0C0}, {15, 0xFF8080}, {20, 0x000000}},
          true},
-        {"sunset after midnight", lateSunset, {{0.1, 0x00FFFF}, {1, 0xFFC0C0}, {12, 0x00FFFF}},
+        {"sunset after midnight",
+         lateSunset,
+         {{0.1, 0x00FFFF}, {1, 0xFFC0C0}, {12, 0x00FFFF}},
          false},
         {"sunrise without a sunset on the day", riseOnly, {{1, 0xFFC0C0}, {12, 0x00FFFF}}, false},
     };
@@ -495,8 +499,8 @@ TEST(DayGraphReadout, TheSunAtItsTransitIsOnTheMeridianAtTheTransitAltitude) {
         loc.CurLong = testsupport::CsvNumber(row, "lon_west_deg");
         loc.ZoneHours = static_cast<int16_t>(std::stoi(row.at("zone_hours_west")));
         loc.ZoneDays = loc.ZoneHours / 24.0;
-        const double jd = testsupport::CivilJD(std::stoi(date.substr(0, 4)),
-                                               std::stoi(date.substr(5, 2)), 15);
+        const double jd =
+            testsupport::CivilJD(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)), 15);
         const double transit = testsupport::CsvNumber(row, "sun_transit_h");
         const double wantAlt = testsupport::CsvNumber(row, "sun_transit_alt_deg");
         const double wantAz = loc.CurLat > 0 ? 180 : 0;
@@ -507,8 +511,8 @@ TEST(DayGraphReadout, TheSunAtItsTransitIsOnTheMeridianAtTheTransitAltitude) {
             const double clockHours = transit + (dst ? 0 : 1);
             astro::EngineState s;
             astro::SunDayFigures(s, loc, jd);
-            const ui::PointerReadout r = ui::ReadPointer(s, loc, ui::DayGraphTimesFrom(s), jd,
-                                                         AxisX(clockHours), 500);
+            const ui::PointerReadout r =
+                ui::ReadPointer(s, loc, ui::DayGraphTimesFrom(s), jd, AxisX(clockHours), 500);
             ASSERT_TRUE(r.positions);
             double az = r.at.sunAzimuth * 57.29577951308238 - wantAz;
             if (az > 180) az -= 360;
@@ -519,8 +523,7 @@ TEST(DayGraphReadout, TheSunAtItsTransitIsOnTheMeridianAtTheTransitAltitude) {
             // The label in whole degrees, where the reference is not within the
             // tolerance of a half.
             if (std::fabs(wantAlt - std::floor(wantAlt) - 0.5) > 0.01) {
-                EXPECT_EQ(r.sunElevation,
-                          QString(" %1").arg(std::lround(wantAlt)) + QChar(0x00B0));
+                EXPECT_EQ(r.sunElevation, QString(" %1").arg(std::lround(wantAlt)) + QChar(0x00B0));
             }
             // The engine's own transit altitude of the day, to its tolerance.
             EXPECT_NEAR(alt, s.SunTimes[0][5] * 57.29577951308238, 0.4);
@@ -544,7 +547,7 @@ TEST(DayGraphReadout, PicturesShowBarsAboveTheHorizonAndDiscsAtTheAzimuths) {
     r.at.sunAzimuth = 90 / 57.29577951308238;
     r.at.moonAltitude = -10 / 57.29577951308238;
     r.at.moonAzimuth = 359.7 / 57.29577951308238;
-    ui::PictureSurface el(QSize(45, 96));  // 735 x 1500 less the border
+    ui::PictureSurface el(QSize(45, 96));   // 735 x 1500 less the border
     ui::PictureSurface az(QSize(212, 26));  // 3250 x 450 less the border
     ui::PaintElevation(el, r);
     ui::PaintAzimuth(az, r);
