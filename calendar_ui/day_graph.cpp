@@ -6,9 +6,12 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
+#include <algorithm>
+#include <cmath>
 
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/colors.h"
@@ -34,6 +37,44 @@ void SetColors(QLabel* l, std::optional<uint32_t> textBgr, std::optional<uint32_
     l->setPalette(p);
 }
 
+// A fixed caption wider than its box in this program's font widens the box
+// away from its aligned edge, so none is cut.
+void FitCaption(QLabel* l) {
+    const int need =
+        static_cast<int>(std::ceil(QFontMetricsF(l->font()).horizontalAdvance(l->text()))) + 2;
+    if (l->text().isEmpty() || need <= l->width()) return;
+    QRect g = l->geometry();
+    if (l->alignment() & Qt::AlignRight) {
+        g.setLeft(g.right() + 1 - need);
+    } else {
+        g.setWidth(need);
+    }
+    l->setGeometry(g);
+}
+
+// The azimuth scale: its numbers, 0 to 360 in degrees, each centred over its
+// place on the azimuth strip below, whose drawing area lies 2 pixels inside
+// the same left edge.
+class ScaleLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        const QFontMetricsF fm(font());
+        const double span = width() - 4;
+        for (const QString& number : text().split(' ', Qt::SkipEmptyParts)) {
+            const double w = fm.horizontalAdvance(number);
+            const double x =
+                std::clamp(2 + number.toDouble() / 360 * span - w / 2, 0.0, width() - w);
+            p.drawText(QPointF(x, fm.ascent()), number);
+        }
+    }
+};
+
 // The picture of one phase as the window shows it: 28 x 28 on grey.
 QPixmap PhasePixmap(PhaseImage kind) {
     return QPixmap::fromImage(PhasePicture(kind));
@@ -49,9 +90,12 @@ DayGraph::DayGraph(core::CalendarState& state, QWidget* parent)
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     QPalette face = palette();
-    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    face.setColor(QPalette::Window, BgrColor(kBgrLightGrey));
     setPalette(face);
-    setFont(UiFont(FontFace::Serif, 8.25, false));
+    // The classic face is a narrow bitmap serif; at its size the DejaVu serif
+    // would not fit the fixed label boxes, so the window takes the size of
+    // the timeline's text.
+    setFont(UiFont(FontFace::Serif, 6.75, false));
     BuildControls();
     new ActivationWatcher(this, [this] { Form_Activate(); });
 }
@@ -134,26 +178,17 @@ void DayGraph::BuildControls() {
         {GraphLabel::MoonAge, 6240, 1620, 700, 195, left, "", nullptr, {}, {}},
     };
     for (const LabelSpec& s : kLabels) {
-        auto* l = new QLabel(QString::fromLatin1(s.caption), this);
+        QLabel* l = s.index == GraphLabel::AzimuthScale ? new ScaleLabel(this) : new QLabel(this);
+        l->setText(QString::fromLatin1(s.caption));
         l->setGeometry(TwipsRect(s.l, s.t, s.w, s.h));
         l->setAlignment(s.align | Qt::AlignTop);
         if (s.tooltip) l->setToolTip(QString::fromLatin1(s.tooltip));
         SetColors(l, s.text, s.back);
+        if (s.index != GraphLabel::AzimuthScale) FitCaption(l);
         l->setMouseTracking(true);
         l->installEventFilter(this);
         labels_[static_cast<size_t>(s.index)] = l;
     }
-    // The azimuth scale's numbers are spaced by blanks to stand over their
-    // places on the strip; the blanks are widened or narrowed so the text
-    // spans the label as it does in the font it was spaced for.
-    QLabel* scale = Label(GraphLabel::AzimuthScale);
-    QFont scaleFont = scale->font();
-    const QString scaleText = scale->text();
-    const double natural = QFontMetricsF(scaleFont).horizontalAdvance(scaleText);
-    const double want = scale->width() - QFontMetricsF(scaleFont).horizontalAdvance("360") / 2;
-    scaleFont.setWordSpacing((want - natural) / scaleText.count(' '));
-    scale->setFont(scaleFont);
-
     struct LegendSpec {
         const char* caption;
         uint32_t swatchBgr;
@@ -173,9 +208,9 @@ void DayGraph::BuildControls() {
         swatch->setGeometry(TwipsRect(s.swatchLeft, s.swatchTop, 300, 105));
         SetColors(swatch, {}, s.swatchBgr);
         auto* caption = new QLabel(QString::fromLatin1(s.caption), this);
-        caption->adjustSize();
-        caption->setGeometry(TwipsToPixels(s.captionLeft), TwipsToPixels(s.captionTop),
-                             caption->width(), TwipsToPixels(195));
+        caption->setGeometry(TwipsToPixels(s.captionLeft), TwipsToPixels(s.captionTop), 1,
+                             TwipsToPixels(195));
+        FitCaption(caption);
     }
 }
 
