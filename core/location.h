@@ -20,7 +20,7 @@ class LocationDisplay {
 
 // The state half: CurLong, CurLat, CurLocName, HemiSphere, SouthernHemisphere,
 // ZoneHours, ZoneDays, DstDays, AMPM and LocationText from slot CurLoc,
-// DstChoice and DstBiasMinutes.
+// DstChoice and the shown year's daylight shift (month.DstBiasMinutes).
 void ApplyLocationState(CalendarState& state);
 
 // ApplyLocationState, then the window half when a display is given.

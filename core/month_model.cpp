@@ -4,6 +4,7 @@
 #include <array>
 
 #include "astronomy/year_events.h"
+#include "core/daylight.h"
 #include "core/holidays.h"
 
 namespace core {
@@ -56,8 +57,15 @@ void SetupMonth(CalendarState& state) {
         m.MonthFirstDOY[i] = firstDoy[i];
         m.MonthJD[i] = m.Year.YearStartJD + firstDoy[i] - 1;
     }
+    // The year's own daylight rules: a zone that gave daylight time up keeps
+    // it in the years it had it. The year's events are dated with its shift.
+    const DaylightYear daylight = DaylightYearOf(state.startup.SystemZone, year);
+    m.DstBiasMinutes = daylight.biasMinutes;
+    m.DstStartDOY = daylight.startDoy;
+    m.DstEndDOY = daylight.endDoy;
+    state.location.DstDays = DaylightShiftDays(m, RuleOfChoice(state.location.DstChoice));
     astro::YearEvents(state.engine, state.location, state.selection.CalYear, m.Year);
-    MarkHolidays(m, year, state.startup.SystemZone);
+    MarkHolidays(m, year);
 }
 
 void PrevMonthDays(CalendarState& state) {

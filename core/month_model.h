@@ -15,10 +15,11 @@ int16_t DaysInMonth(int month);
 void SetLeapYear(MonthModel& month, int calYear);
 
 // Sets up the model for selection.CalYear and CalMonth: MonthDays, FirstCell,
-// YearLength, YearStartJD, MonthFirstDOY, MonthJD, fresh empty YearDays, then
-// the year's events and ratings (YearEvents) and the holidays with the
-// daylight-saving change days (MarkHolidays). The whole year is rebuilt
-// whatever the month.
+// YearLength, YearStartJD, MonthFirstDOY, MonthJD, fresh empty YearDays, the
+// system zone's daylight shift and change days of the year with the daylight
+// offset DstDays that DstChoice gives in it, then the year's events and
+// ratings (YearEvents) and the holidays (MarkHolidays). The whole year is
+// rebuilt whatever the month.
 void SetupMonth(CalendarState& state);
 
 // PrevMonthLength: the days of the month before CalMonth (December 2500

@@ -1,6 +1,5 @@
 #include "core/startup.h"
 
-#include "core/daylight.h"
 #include "core/settings.h"
 
 namespace core {
@@ -45,8 +44,9 @@ DateOrder ProbeDateOrder(const QString& shortDateOf1997) {
 }
 
 bool Main(CalendarState& state, const StartupSeams& seams, InstanceLock& lock) {
+    // The daylight bias of each year comes from the zone's rules for that
+    // year, at its month set-up.
     state.startup.SystemZone = seams.systemZone;
-    state.startup.DstBiasMinutes = DaylightBiasMinutes(seams.systemZone, seams.today.year());
 
     IniSettingsStore store;
     if (!lock.Acquire(store.Folder())) {

@@ -43,7 +43,7 @@ struct DateOrder {
 };
 DateOrder ProbeDateOrder(const QString& shortDateOf1997);
 
-// Main's steps in order: the daylight bias, the second-instance test ("Program
+// Main's steps in order: the system zone, the second-instance test ("Program
 // Already Running!"), the reset of the stored settings when any argument is
 // given, the date-order probe, today as the selected date, LoadSettings and
 // the default location as the current one. Returns false when the program

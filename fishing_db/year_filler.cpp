@@ -97,11 +97,9 @@ QSqlError InsertYear(core::CalendarState& state, const QSqlDatabase& db,
     // by day here, on a copy, so the caller's location keeps its own.
     astro::LocationState loc = state.location;
     const astro::YearModel& year = state.month.Year;
-    const core::DaylightChangeDays change{state.month.DstStartDOY, state.month.DstEndDOY};
-    const double daylightDays = state.startup.DstBiasMinutes / 1440.0;
     const int dayCount = year.YearLength - 1;
     for (int d = 1; d <= dayCount; ++d) {
-        loc.DstDays = core::IsDaylightDay(change, d) ? daylightDays : 0.0;
+        loc.DstDays = core::DaylightShiftDays(state.month, core::DaylightRule::kChangeDays, d);
         if (progress) progress(d, dayCount);
         const double jd = year.YearStartJD + d - 1;
         astro::SunDayFigures(state.engine, loc, jd);

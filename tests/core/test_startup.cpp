@@ -63,7 +63,7 @@ TEST(Startup, FirstStartSetsTodayAndTheDefaultLocation) {
     EXPECT_EQ(state.selection.SelJD, 2452805.5);  // 15 June 2003, 0 h
     EXPECT_FALSE(state.location.MonthFirst);
     EXPECT_EQ(state.location.DateSep, '.');
-    EXPECT_EQ(state.startup.DstBiasMinutes, -60);
+    EXPECT_EQ(state.startup.SystemZone, QTimeZone("America/New_York"));
     EXPECT_TRUE(state.startup.CommandLine.isEmpty());
     EXPECT_EQ(state.settings.DefLoc, 1);
     EXPECT_EQ(state.current.CurLoc, 1);
@@ -85,7 +85,7 @@ TEST(Startup, TheStoredDefaultLocationBecomesCurrent) {
     EXPECT_EQ(state.settings.Locations.LocName[3], "Key West, FL");
 }
 
-TEST(Startup, DaylightBiasComesFromTheSystemZone) {
+TEST(Startup, TheDaylightRulesComeFromTheSystemZone) {
     ConfigFolder folder;
     RecordingMessages messages;
     core::InstanceLock lock;
@@ -93,7 +93,7 @@ TEST(Startup, DaylightBiasComesFromTheSystemZone) {
     auto seams = Seams(messages);
     seams.systemZone = QTimeZone::utc();
     ASSERT_TRUE(core::Main(state, seams, lock));
-    EXPECT_EQ(state.startup.DstBiasMinutes, 0);
+    EXPECT_EQ(state.startup.SystemZone, QTimeZone::utc());
 }
 
 TEST(Startup, AnyArgumentStartsFromTheDefaults) {

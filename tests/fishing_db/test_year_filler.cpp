@@ -42,6 +42,8 @@ constexpr Place kNewYork{"New York, NY", 74.01, 40.71, 5};
 constexpr Place kSydney{"Sydney", -151.21, -33.87, -10};
 constexpr Place kTokyo{"Tokyo", -139.69, 35.69, -9};
 constexpr Place kTromso{"Tromso", -18.96, 69.65, -1};
+constexpr Place kDublin{"Dublin", 6.26, 53.35, 0};
+constexpr Place kMexicoCity{"Mexico City", 99.13, 19.43, 6};
 
 // The calendar as the main window leaves it after a month refresh of `year`
 // at `place`, in the system zone of the moment, with the hour bar at
@@ -55,7 +57,6 @@ core::CalendarState Calendar(const Place& place, int year, int dstChoice,
     st.settings.Locations.LocTZ[1] = place.zoneHours;
     st.current.CurLoc = 1;
     st.startup.SystemZone = QTimeZone::systemTimeZone();
-    st.startup.DstBiasMinutes = core::DaylightBiasMinutes(st.startup.SystemZone, year);
     st.location.DstChoice = static_cast<int16_t>(dstChoice);
     core::ApplyLocationState(st);
     st.selection.CalYear = static_cast<int16_t>(year);
@@ -78,7 +79,7 @@ astro::EngineState EngineDay(const core::CalendarState& st, int d, double dstDay
 }
 
 double Bias(const core::CalendarState& st) {
-    return st.startup.DstBiasMinutes / 1440.0;
+    return st.month.DstBiasMinutes / 1440.0;
 }
 
 // The 12-hour text that a reader shows for a stored clock time.
@@ -218,10 +219,10 @@ TEST_F(FillerTest, RatingMoonAgeAndApsisComeFromTheDayRecords) {
 }
 
 // Whether a row was computed on daylight time: its sunrise is the engine's
-// with the daylight offset, an hour from the one without.
+// with the clock an hour ahead, an hour from the one without.
 bool OnDaylightTime(const core::CalendarState& st, const QSqlRecord& row, int d) {
     const std::string stored = Shown12(row.value("SunRise"));
-    const std::string daylight = EngineDay(st, d, Bias(st)).SunriseText;
+    const std::string daylight = EngineDay(st, d, -1.0 / 24).SunriseText;
     const std::string standard = EngineDay(st, d, 0.0).SunriseText;
     EXPECT_NE(daylight, standard) << d;
     EXPECT_TRUE(stored == daylight || stored == standard) << d << ": " << stored;
@@ -249,6 +250,15 @@ TEST_F(FillerTest, DaylightTimeRunsFromTheStartDayToTheDayBeforeTheEnd) {
          {{1, true}, {95, true}, {96, false}, {277, false}, {278, true}, {365, true}}},
         // No daylight time at all.
         {"Asia/Tokyo", kTokyo, 2003, {{1, false}, {96, false}, {180, false}, {299, false}}},
+        // Summer an hour ahead, although the zone data call winter the
+        // daylight time: 30 March (day 89) to 25 October.
+        {"Europe/Dublin", kDublin, 2025, {{88, false}, {89, true}, {298, true}, {299, false}}},
+        // A year before the zone gave daylight time up: 4 April (day 94) to
+        // 30 October.
+        {"America/Mexico_City",
+         kMexicoCity,
+         2010,
+         {{93, false}, {94, true}, {303, true}, {304, false}}},
     };
     for (const auto& c : kCases) {
         coretest::ScopedTimeZone tz(c.zone);
@@ -262,7 +272,7 @@ TEST_F(FillerTest, DaylightTimeRunsFromTheStartDayToTheDayBeforeTheEnd) {
             // Whatever the last row used, the calendar keeps its own offsets.
             EXPECT_EQ(st.location.DstDays, before.DstDays);
             EXPECT_EQ(st.location.ZoneDays, before.ZoneDays);
-            if (st.startup.DstBiasMinutes == 0) {
+            if (st.month.DstBiasMinutes == 0) {
                 // Without a bias every row equals its standard-time figures.
                 for (const DayCase& day : c.days) {
                     EXPECT_EQ(Shown12(rows[day.doy - 1].value("SunRise")),
