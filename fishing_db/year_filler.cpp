@@ -11,6 +11,7 @@
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
 #include "core/daylight.h"
+#include "fishing_db/file_rename.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -151,9 +152,14 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
         if (!error.isValid()) error = InsertYear(state, conn.Database(), progress);
         conn.Close();
     }
-    if (!error.isValid() && !QFile::rename(filling, path)) {
-        error = Failure(QStringLiteral("Cannot rename %1 to %2.")
-                            .arg(QDir::toNativeSeparators(filling), native));
+    if (!error.isValid()) {
+        // Never QFile::rename: where the file system refuses, it copies onto
+        // the target, truncating a year file that appeared meanwhile.
+        const QString reason = RenameWithoutReplacing(filling, path);
+        if (!reason.isEmpty()) {
+            error = Failure(QStringLiteral("Cannot rename %1 to %2: %3")
+                                .arg(QDir::toNativeSeparators(filling), native, reason));
+        }
     }
     if (error.isValid()) {
         QFile::remove(filling);

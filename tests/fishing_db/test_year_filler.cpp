@@ -26,6 +26,7 @@
 #include "data_folder.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_filler.h"
+#include "rename_interposer.h"
 
 namespace {
 
@@ -387,6 +388,48 @@ TEST_F(FillerTest, AnExistingYearDatabaseIsNeverOverwritten) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "the user's log");
+}
+
+// A year file that another window or copy of the program makes while the
+// finished file is being renamed: it is kept as it is, and the fill fails.
+TEST_F(FillerTest, AYearFileThatAppearsDuringTheRenameIsKept) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const struct {
+        const char* name;
+        bool flagUnknown;
+    } kCases[] = {
+        {"no-replace rename", false},
+        {"file system without the no-replace flag", true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        core::CalendarState st = Calendar(kNewYork, 2003, 1);
+        const QString path = YearPath(2003);
+        fishing_db_test::RenameInterposer& rename = fishing_db_test::Interposer();
+        rename.flagUnknown = c.flagUnknown;
+        rename.beforeRename = [&](const char* target) {
+            if (QFile::decodeName(target) != path || QFileInfo::exists(path)) return;
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::NewOnly));
+            f.write("the user's log");
+        };
+        const QSqlError e = FillYearDatabase(st, path);
+        rename = {};
+        EXPECT_TRUE(e.isValid());
+        EXPECT_TRUE(e.text().contains("2003.mdb")) << e.text().toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "the user's log");
+        f.close();
+        EXPECT_FALSE(QFileInfo::exists(fishing_db::FillingFilePath(path)));
+        ASSERT_TRUE(QFile::remove(path));
+        // Without the intruder the same fill puts the year in place.
+        rename.flagUnknown = c.flagUnknown;
+        EXPECT_EQ(FillAndRead(st).size(), 365u);
+        rename = {};
+        EXPECT_FALSE(QFileInfo::exists(fishing_db::FillingFilePath(path)));
+        ASSERT_TRUE(QFile::remove(path));
+    }
 }
 
 TEST_F(FillerTest, ALeftoverOfAnInterruptedFillIsMadeAgain) {
