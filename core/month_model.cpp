@@ -41,6 +41,14 @@ void SetLeapYear(MonthModel& month, int calYear) {
     if (calYear % 400 == 0) month.LeapYear = 1;
 }
 
+bool HoldsYear(const MonthModel& month, int year) {
+    const QDate first(year, 1, 1);
+    const astro::YearModel& y = month.Year;
+    return first.isValid() && y.YearLength == first.daysInYear() + 1 &&
+           y.YearStartJD == MidnightJulianDay(first) &&
+           y.YearDays.size() > static_cast<size_t>(y.YearLength);
+}
+
 void SetupMonth(CalendarState& state) {
     MonthModel& m = state.month;
     const int year = state.selection.CalYear;

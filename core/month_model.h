@@ -8,6 +8,14 @@
 
 namespace core {
 
+// The calendar's years: the model is set up for these only.
+inline constexpr int kFirstCalendarYear = 1900;
+inline constexpr int kLastCalendarYear = 2500;
+
+// Whether month holds a set-up of the year: its records, first day and
+// length are those of that year.
+bool HoldsYear(const MonthModel& month, int year);
+
 // Days of a month 1..12 with February as 28; callers add the leap day.
 int16_t DaysInMonth(int month);
 

@@ -55,6 +55,17 @@ QString YearFilePath(const QString& folder, int year) {
     return QDir(folder).filePath(YearFileName(year));
 }
 
+int YearOfFileName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() != 8 || !name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive)) return 0;
+    int year = 0;
+    for (const QChar c : name.left(4)) {
+        if (c < u'0' || c > u'9') return 0;
+        year = year * 10 + (c.unicode() - u'0');
+    }
+    return year;
+}
+
 QStringList ListYearDatabases(const QString& folder) {
     // QDir's name filters ignore letter case unless QDir::CaseSensitive is given.
     return QDir(folder).entryList({QStringLiteral("????.mdb")}, QDir::Files,

@@ -72,6 +72,9 @@ QString DataFolder();
 QString YearFileName(int year);
 // folder + "/" + YearFileName(year).
 QString YearFilePath(const QString& folder, int year);
+// The year that the file name of path stands for: "2003.mdb" gives 2003
+// (four digits, ".mdb" in any letter case); 0 for any other name.
+int YearOfFileName(const QString& path);
 
 // The names of the files in folder that match "????.mdb" (any four
 // characters before ".mdb", letter case ignored), sorted by name without

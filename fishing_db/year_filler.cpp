@@ -11,6 +11,7 @@
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
 #include "core/daylight.h"
+#include "core/month_model.h"
 #include "fishing_db/file_rename.h"
 #include "fishing_db/year_database.h"
 
@@ -131,6 +132,24 @@ QString FillingFilePath(const QString& path) {
 QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
                            const FillProgress& progress) {
     const QString native = QDir::toNativeSeparators(path);
+    // Only the year the calendar has set up, named by the file, and within
+    // the calendar's years: the engine and the holidays are never asked for
+    // another.
+    const int year = YearOfFileName(path);
+    if (year == 0) {
+        return Failure(QStringLiteral("Cannot fill %1: its name is not a year.").arg(native));
+    }
+    if (year < core::kFirstCalendarYear || year > core::kLastCalendarYear) {
+        return Failure(QStringLiteral("Cannot fill %1: the calendar's years run from %2 to %3.")
+                           .arg(native)
+                           .arg(core::kFirstCalendarYear)
+                           .arg(core::kLastCalendarYear));
+    }
+    if (!core::HoldsYear(state.month, year)) {
+        return Failure(QStringLiteral("Cannot fill %1: the calendar has not set up the year %2.")
+                           .arg(native)
+                           .arg(year));
+    }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         return Failure(

@@ -14,6 +14,7 @@
 #include <QTimeZone>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "astronomy/clock_text.h"
@@ -452,6 +453,48 @@ void ExpectNothingLeft(const QString& folder) {
     EXPECT_TRUE(fishing_db::ListYearDatabases(folder).isEmpty());
     EXPECT_TRUE(QDir(folder).entryList({"*.mdb*"}, QDir::Files).isEmpty())
         << QDir(folder).entryList(QDir::Files).join(" ").toStdString();
+}
+
+// The filler fills only the year the calendar holds, and only a year of the
+// calendar's range; anything else is refused before a day is computed.
+TEST_F(FillerTest, AYearTheCalendarDoesNotHoldIsRefused) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString folder = fishing_db::DataFolder();
+    auto setUp = [](int year) { return Calendar(kNewYork, year, 1); };
+    auto never = [] {
+        core::CalendarState st;
+        core::ApplyLocationState(st);
+        return st;
+    };
+    const struct {
+        const char* name;
+        std::function<core::CalendarState()> calendar;
+        QString file;
+    } kCases[] = {
+        {"never set up", never, "2003.mdb"},
+        {"set up for another year", [&] { return setUp(2003); }, "2004.mdb"},
+        {"set up for the month before January",
+         [&] {
+             core::CalendarState st = setUp(2004);
+             core::PrevMonthDays(st);
+             return st;
+         },
+         "2004.mdb"},
+        {"before the calendar's years", [&] { return setUp(1899); }, "1899.mdb"},
+        {"after the calendar's years", [&] { return setUp(2501); }, "2501.mdb"},
+        {"a name that is no year", [&] { return setUp(2003); }, "abcd.mdb"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        core::CalendarState st = c.calendar();
+        int days = 0;
+        const QSqlError e =
+            FillYearDatabase(st, QDir(folder).filePath(c.file), [&](int, int) { ++days; });
+        ASSERT_TRUE(e.isValid());
+        EXPECT_TRUE(e.text().contains(c.file)) << e.text().toStdString();
+        EXPECT_EQ(days, 0);
+        ExpectNothingLeft(folder);
+    }
 }
 
 TEST_F(FillerTest, AFolderThatCannotBeMadeIsReported) {
