@@ -101,7 +101,9 @@ class YearConnection {
 };
 
 // Opens the year database at path on conn. A missing file is reported, never
-// made; so is a file that is not a year database of this program.
+// made; so is a file that is not a year database of this program (another
+// schema version, a table1 without our columns in their order) or one that
+// SQLite finds damaged. The connection is closed again on any failure.
 QSqlError OpenYearDatabase(YearConnection& conn, const QString& path);
 
 // Makes a new, empty year database at path (which must not exist yet) and
