@@ -1,5 +1,9 @@
 #include "calendar_ui/day_selection.h"
 
+#include <algorithm>
+
+#include "core/month_model.h"
+
 namespace ui {
 
 double CellJD(double monthJD, int cell, int firstCell) {
@@ -27,6 +31,11 @@ std::optional<int> ClockHourBarValue(const QDateTime& now, int calYear, int calM
     if (today.year() != calYear || today.month() != calMonth || today.day() != selectedDay)
         return std::nullopt;
     return now.time().hour() * 60 + now.time().minute();
+}
+
+ShownMonth MonthOfToday(const QDate& today) {
+    if (today.year() < core::kFirstCalendarYear) return {core::kFirstCalendarYear, 1};
+    return {std::min(today.year(), core::kLastCalendarYear), today.month()};
 }
 
 bool HoverMemory::NewDate(int year, int month, int day) {

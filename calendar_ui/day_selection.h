@@ -38,6 +38,15 @@ std::optional<double> HourBarUT(int minutes, int dstChoice, double zoneDays, int
 std::optional<int> ClockHourBarValue(const QDateTime& now, int calYear, int calMonth,
                                      int selectedDay);
 
+// The month that the start and the Now button show for today: today's
+// month; January 1900 for a date before the calendar's years, today's month
+// of 2500 for one after them.
+struct ShownMonth {
+    int year = 0;
+    int month = 0;
+};
+ShownMonth MonthOfToday(const QDate& today);
+
 // The date last hovered over a day cell. It starts empty and outlives the
 // month refreshes, so coming back to a month and hovering first over the
 // date hovered last recomputes nothing.

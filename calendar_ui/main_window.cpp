@@ -313,13 +313,18 @@ void FrmCalendar::Form_Load() {
     core::ApplyLocation(state_, this);
     SetPhaseLegend();
 
-    // Today's month; the year bar's change runs the first month refresh. A
-    // year outside the bar's range shows the nearest year of the range.
-    const QDate today = Today();
+    // Today's month; the year bar's change runs the first month refresh, and
+    // where the bar already stands at the year (1900, its value at design
+    // time) the refresh runs all the same.
+    const ShownMonth shown = MonthOfToday(Today());
     core::Selection& sel = state_.selection;
-    sel.CalMonth = static_cast<int16_t>(today.month());
-    sel.CalYear = static_cast<int16_t>(std::clamp(today.year(), kFirstYear, kLastYear));
-    vsbYear_->SetValue(sel.CalYear);
+    sel.CalMonth = static_cast<int16_t>(shown.month);
+    sel.CalYear = static_cast<int16_t>(shown.year);
+    if (vsbYear_->Value() == sel.CalYear) {
+        VsbYear_Change();
+    } else {
+        vsbYear_->SetValue(sel.CalYear);
+    }
 
     const core::MonthModel& m = state_.month;
     sel.SelJD = m.MonthJD[static_cast<size_t>(sel.CalMonth)] + (sel.SelCell - m.FirstCell);
@@ -480,9 +485,9 @@ void FrmCalendar::DecMonth_Click() {
 void FrmCalendar::CmdNOW_Click() {
     BusyPointer busy;
     core::Selection& sel = state_.selection;
-    const QDate today = Today();
-    sel.CalMonth = static_cast<int16_t>(today.month());
-    sel.CalYear = static_cast<int16_t>(std::clamp(today.year(), kFirstYear, kLastYear));
+    const ShownMonth shown = MonthOfToday(Today());
+    sel.CalMonth = static_cast<int16_t>(shown.month);
+    sel.CalYear = static_cast<int16_t>(shown.year);
     vsbYear_->SetValue(sel.CalYear);
     vsbHour_->SetValue(kNoon);
     ShowMonth();

@@ -22,13 +22,13 @@ QString InstanceLock::FileName() {
 }
 
 bool InstanceLock::Acquire(const QString& folder) {
+    if (fd_ >= 0) return true;  // held already
     const QByteArray path = QFile::encodeName(folder + u'/' + FileName());
     const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return true;
     // flock locks belong to the open file, not to the process: a second
     // opening, here or in another process, is refused while this one holds.
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        if (fd_ >= 0) close(fd_);
         fd_ = fd;
         return true;
     }
