@@ -17,7 +17,7 @@ CompanionCommands CompanionWindows::Commands() {
 }
 
 void CompanionWindows::ShowDayGraph() {
-    // Every opening starts from the window's design layout: no phase picture
+    // Every opening starts from a new window: no phase picture
     // shown, the phase and event labels empty.
     dayGraph_ = std::make_unique<DayGraph>(state_, link_.MainWidget());
     dayGraph_->Open();

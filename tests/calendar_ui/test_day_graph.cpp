@@ -571,3 +571,91 @@ TEST(DayGraphReadout, PicturesShowBarsAboveTheHorizonAndDiscsAtTheAzimuths) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strip and its tooltip from the engine's own figures, on the days of the
+// reference table at Fairbanks, where the Sun spends the summer nights in
+// twilight, and at Tromso (69.65 N, 18.96 E, one hour east) at midsummer and
+// midwinter.
+struct EngineDay {
+    EngineDay(double latDeg, double lonWestDeg, int zoneHours, double jd) {
+        loc = Clock12();
+        loc.CurLat = latDeg;
+        loc.CurLong = lonWestDeg;
+        loc.ZoneHours = static_cast<int16_t>(zoneHours);
+        loc.ZoneDays = zoneHours / 24.0;
+        astro::SunDayFigures(s, loc, jd);
+        times = ui::DayGraphTimesFrom(s);
+        strip = TimelineSurface();
+        ui::PaintTimeline(strip, ui::TimelineFor(times, 2, true, loc));
+    }
+    QRgb Band(double hours) const { return At(strip, AxisX(hours), kStripY); }
+    bool Shows(uint32_t bgr) const {
+        for (int x = 0; x < strip.Width(); ++x)
+            if ((strip.Pixel(x, ui::TwipsToPixels(kStripY)) & 0xFFFFFF) == Rgb(bgr)) return true;
+        return false;
+    }
+    QString Tooltip(double hours) const { return ui::StripTooltip(times, loc, AxisX(hours), 1400); }
+    astro::LocationState loc;
+    astro::EngineState s;
+    DayGraphTimes times;
+    ui::PictureSurface strip;
+};
+
+TEST(DayGraphStripFromTheEngine, FairbanksNightsShowTheirTwilights) {
+    int days = 0, twilightNights = 0;
+    for (const auto& row : testsupport::ReadCsv("reference/daily.csv")) {
+        if (row.at("location") != "fairbanks") continue;
+        const std::string date = row.at("date");
+        SCOPED_TRACE(date);
+        const EngineDay d(
+            testsupport::CsvNumber(row, "lat_deg"), testsupport::CsvNumber(row, "lon_west_deg"),
+            std::stoi(row.at("zone_hours_west")),
+            testsupport::CivilJD(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)),
+                                 std::stoi(date.substr(8, 2))));
+        ++days;
+        // The Sun stands above the horizon at every transit of the table.
+        const double transit = testsupport::CsvNumber(row, "sun_transit_h");
+        EXPECT_EQ(d.Band(transit), Rgb(0x00FFFF));
+        EXPECT_FALSE(d.Tooltip(transit).startsWith(" Night"));
+        EXPECT_FALSE(d.Tooltip(transit).contains("Twilight"));
+        // Where the Sun never sinks 18 degrees there is no night on the
+        // strip; where it never sinks 6 degrees not even a nautical twilight.
+        if (row.at("astro_state") == "above") {
+            ++twilightNights;
+            EXPECT_FALSE(d.Shows(0x000000));
+        }
+        if (row.at("civil_state") == "above") {
+            EXPECT_FALSE(d.Shows(0xFF0000));
+            EXPECT_FALSE(d.Shows(0xFF8080));
+        }
+        if (row.at("astro_state") == "cross") {
+            EXPECT_TRUE(d.Shows(0x000000));
+        }
+    }
+    EXPECT_EQ(days, 396);
+    EXPECT_GT(twilightNights, 100);
+}
+
+TEST(DayGraphStripFromTheEngine, TheMidnightSunAndThePolarNoon) {
+    const double kTromsoLat = 69.65, kTromsoLon = -18.96;
+    const EngineDay summer(kTromsoLat, kTromsoLon, -1, testsupport::CivilJD(2025, 6, 21));
+    for (const double h : {0.1, 6.0, 12.0, 18.0, 23.9}) {
+        SCOPED_TRACE(h);
+        EXPECT_EQ(summer.Band(h), Rgb(0x00FFFF));
+        EXPECT_EQ(summer.Tooltip(h), " Daylight ");
+    }
+    // On the shortest day the Sun stays about 3 degrees below the horizon
+    // at noon: civil twilight, and night at midnight.
+    const EngineDay winter(kTromsoLat, kTromsoLon, -1, testsupport::CivilJD(2025, 12, 21));
+    const double noon = winter.s.SunTimes[0][2];
+    EXPECT_NEAR(noon, 11.8, 0.2);
+    EXPECT_EQ(winter.Band(noon), Rgb(0xFFC0C0));
+    EXPECT_TRUE(winter.Tooltip(noon).startsWith(" Civil Twilight "))
+        << winter.Tooltip(noon).toStdString();
+    EXPECT_FALSE(winter.Shows(0x00FFFF));
+    EXPECT_EQ(winter.Band(0.5), Rgb(0x000000));
+}
+
+}  // namespace

@@ -120,7 +120,7 @@ TEST_F(DayGraphWindowTest, TheRightButtonOnTheSelectedDayOpensItsGraph) {
     });
 }
 
-TEST_F(DayGraphWindowTest, EachOpeningStartsFromTheDesignLayout) {
+TEST_F(DayGraphWindowTest, EachOpeningStartsFromANewWindow) {
     StartWithCompanions(QDate(2003, 2, 14));
     ShowAt(2003, 3);
     Click(W().Txtpic(CellOf(18)));
