@@ -24,7 +24,6 @@ QString FilledYear(QTemporaryDir& folder) {
     cal.settings.Locations.LocLat[1] = 40.71;
     cal.settings.Locations.LocTZ[1] = 5;
     cal.startup.SystemZone = QTimeZone("America/New_York");
-    cal.startup.DstBiasMinutes = core::DaylightBiasMinutes(cal.startup.SystemZone, year);
     core::ApplyLocationState(cal);
     cal.selection.CalYear = year;
     cal.selection.HourBarUT = 0.5 + cal.location.ZoneDays;

@@ -1,6 +1,6 @@
 #include "fishing_db/criterion_pickers.h"
 
-#include "astronomy/engine_tables.h"
+#include "calendar_ui/window_tables.h"
 
 namespace fishing_db {
 
@@ -37,14 +37,14 @@ QStringList NumberEntries() {
 QStringList MonthEntries() {
     QStringList entries;
     for (int m = 1; m <= 12; ++m)
-        entries << FromView(astro::MonthNames[static_cast<size_t>(m)]);
+        entries << FromView(ui::MonthNames[static_cast<size_t>(m)]);
     return entries;
 }
 
 QStringList WeekdayEntries() {
     QStringList entries;
     for (int d = 1; d <= 7; ++d)
-        entries << FromView(astro::DayNames[static_cast<size_t>(d)]);
+        entries << FromView(ui::DayNames[static_cast<size_t>(d)]);
     entries << QStringLiteral("Sat-Sun") << QStringLiteral("Fri-Sun");
     return entries;
 }
