@@ -12,6 +12,7 @@
 #include "calendar_ui/platform/message_boxes.h"
 #include "core/calendar_state.h"
 #include "core/startup.h"
+#include "fishing_db/database_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     ui::FrmCalendar window(*state, clock);
     ui::CompanionWindows companions(*state, window, clock);
     ui::CompanionCommands commands = companions.Commands();
+    // The fishing database uses the calendar's windows, so the entry links it
+    // in; the main window disables itself around the call.
+    commands.RunDataBase = [&state, &window] { fishing_db::RunDataBase(*state, window); };
     window.SetCompanions(commands);
     window.Show();
     return app.exec();
