@@ -215,6 +215,9 @@ void frmTable1::BuildControls() {
     add("Minor2:", txtFields_[kMinor2Field]);
     ++row;
 
+    figures->setRowStretch(row, 1);
+    figures->setColumnMinimumWidth(1, 140);
+
     // The Moon, the rating and the log.
     auto* moonColumn = new QVBoxLayout;
     body->addLayout(moonColumn);
@@ -223,8 +226,11 @@ void frmTable1::BuildControls() {
     picM_->setFixedSize(picM_->size());
     picM_->Surface().SetFont(font());
     moonColumn->addWidget(picM_);
+    auto* waxingRow = new QHBoxLayout;
+    waxingRow->addWidget(new QLabel(QStringLiteral("Waxing:"), this));
     label7_ = new QLabel(this);
-    moonColumn->addWidget(label7_);
+    waxingRow->addWidget(label7_, 1);
+    moonColumn->addLayout(waxingRow);
     label8_ = new QLabel(this);
     label8_->setVisible(false);
     moonColumn->addWidget(label8_);
@@ -235,7 +241,6 @@ void frmTable1::BuildControls() {
     ageRow->addWidget(txtFields_[kMoonAgeField]);
     moonColumn->addLayout(ageRow);
     auto* ratingRow = new QHBoxLayout;
-    ratingRow->addWidget(new QLabel(QStringLiteral("Waxing:"), this));
     txtFields_[kRatingField] = box(40);
     ratingRow->addWidget(txtFields_[kRatingField]);
     static const char* const kFishNames[] = {"QuarterFish", "HalfFish", "ThreeQuarterfish",
