@@ -21,6 +21,7 @@
 
 #include "calendar_ui/moon_picture.h"
 #include "calendar_ui/pictures.h"
+#include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/picture_box.h"
 #include "calendar_ui/platform/twips.h"
@@ -112,6 +113,8 @@ frmTable1::frmTable1(core::CalendarState& state, ui::MainWindowLink& link)
     setWindowTitle(QStringLiteral("Tarnwick DataBase"));
     BuildControls();
     Form_Load();
+    // Back from the grid view or the report, not from a message box.
+    new ui::ActivationWatcher(this, [this] { Form_Activate(); });
 }
 
 frmTable1::~frmTable1() = default;
@@ -384,12 +387,6 @@ void frmTable1::SetControl(QWidget* control, bool enabled) {
 
 void frmTable1::SetControl(QAction* control, bool enabled) {
     if (control) control->setEnabled(enabled);
-}
-
-bool frmTable1::event(QEvent* e) {
-    const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
-    return handled;
 }
 
 void frmTable1::showEvent(QShowEvent* e) {

@@ -2,14 +2,19 @@
 // the filler, compaction and repair, with every message they show.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "fishing_db/database_window.h"
 #include "fishing_db/record_set.h"
+#include "fishing_db/record_window.h"
 #include "fishing_db/year_files.h"
 #include "window_support.h"
 
@@ -371,6 +376,71 @@ TEST_F(RepairTest, ADamagedWorkingTableIsDroppedAndTable1KeptWhole) {
     EXPECT_EQ(Scalar(path, "SELECT count(*) FROM sqlite_master WHERE name = 'table3'").toInt(), 0);
     // The damaged file is kept as it was.
     EXPECT_EQ(Digest(Path("Damaged2003.mdb")), damaged);
+}
+
+}  // namespace
+
+namespace {
+
+// The DataBase menu's whole road, as a user takes it: each step runs once the
+// modal window it expects is up.
+class DataBaseRoadTest : public YearFileTest {
+  protected:
+    template <typename Window>
+    static Window* Modal() {
+        return qobject_cast<Window*>(QApplication::activeModalWidget());
+    }
+    // Runs step on the next modal window of that type, from the event loop,
+    // once that window is up (the fill's progress runs the loop before).
+    template <typename Window>
+    void When(std::function<void(Window&)> step, int triesLeft = 500) {
+        QTimer::singleShot(triesLeft == 500 ? 0 : 10, [this, step, triesLeft] {
+            if (Window* w = Modal<Window>()) {
+                step(*w);
+            } else if (triesLeft > 0) {
+                When<Window>(step, triesLeft - 1);
+            } else {
+                ADD_FAILURE() << "the expected window is not up";
+                if (QWidget* any = QApplication::activeModalWidget()) any->close();
+            }
+        });
+    }
+};
+
+TEST_F(DataBaseRoadTest, CreateAYearTypeALogEntryCloseReopenAndFindIt) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    core::CalendarState st = fishing_db_test::NewYorkCalendar(2003);
+    link_.messages.answer = core::MessageAnswer::kYes;
+    When<FrmSelectDB>([this](FrmSelectDB& db) {
+        When<fishing_db::frmTable1>([](fishing_db::frmTable1& rec) {
+            rec.Data1().MoveLast();
+            rec.Data1_Reposition();
+            rec.cmdEdit_Click();
+            rec.txtFields(18)->setText("Popper");
+            rec.cmdUpdate_Click();
+            rec.mnuExit_Click();
+        });
+        db.CmdCreate_Click();
+    });
+    fishing_db::RunDataBase(st, link_);
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Create DataBase for 2003"});
+
+    QString shown;
+    When<FrmSelectDB>([this, &shown](FrmSelectDB& db) {
+        When<fishing_db::frmTable1>([&shown](fishing_db::frmTable1& rec) {
+            rec.Data1().MoveLast();
+            rec.Data1_Reposition();
+            shown = rec.txtFields(18)->text();
+            rec.close();
+        });
+        const auto found = db.DBFiles()->findItems("2003.mdb", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        db.DBFiles()->setCurrentItem(found.front());
+        db.DBFiles_DblClick();
+    });
+    fishing_db::RunDataBase(st, link_);
+    EXPECT_EQ(shown, "Popper");
+    EXPECT_TRUE(link_.TakeTexts().empty());
 }
 
 }  // namespace

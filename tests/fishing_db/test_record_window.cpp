@@ -358,6 +358,22 @@ TEST_F(RecordWindowTest, TheJumpFindsThePickedRow) {
     EXPECT_EQ(w.Label3()->text(), "Fri, July,04,2003");
 }
 
+TEST_F(RecordWindowTest, AJumpFromARecordBeingEditedSavesItFirst) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    frmTable1& w = Open(path);
+    w.cmdEdit_Click();
+    w.txtFields(18)->setText("Fly");
+    st_.db.SelectedDBID = 200;
+    st_.db.JumpToSelected = true;
+    link_.messages.answer = core::MessageAnswer::kYes;
+    w.Form_Activate();
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Save the changes to this record?"});
+    EXPECT_FALSE(w.Editing());
+    EXPECT_EQ(w.Data1().Field("DBID").toInt(), 200);
+    EXPECT_EQ(Scalar(path, "SELECT TakenWith FROM table1 WHERE DBID = 1").toString(), "Fly");
+}
+
 TEST_F(RecordWindowTest, AFileThatIsGoneIsReportedAndNotMade) {
     const QString path = Path("2003.mdb");
     frmTable1& w = Open(path);
