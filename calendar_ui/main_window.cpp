@@ -69,9 +69,6 @@ void FrmCalendar::Show() {
 
 void FrmCalendar::Form_Load() {
     loading_ = true;
-    // The engine's and the windows' constant tables are static data, ready
-    // before anything runs.
-
     helpFile_ = FindHelpFile(QCoreApplication::applicationDirPath());
 
     // The stored position, in twips, kept on a screen; the size is fixed.

@@ -89,9 +89,7 @@ void FrmCalendar::VsbHour_Change() {
 
 void FrmCalendar::UpdateHourBarUT() {
     const astro::LocationState& loc = state_.location;
-    if (const std::optional<double> ut =
-            HourBarUT(vsbHour_->Value(), loc.DstChoice, loc.ZoneDays, loc.ZoneHours))
-        state_.selection.HourBarUT = *ut;
+    state_.selection.HourBarUT = HourBarUT(vsbHour_->Value(), loc.ZoneDays);
 }
 
 void FrmCalendar::HourBarToNoonQuietly() {

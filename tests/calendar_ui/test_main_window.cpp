@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 
@@ -315,6 +317,59 @@ TEST_F(MainWindowTest, ControlsSitAtTheirLayoutPositions) {
     EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->toolTip(), " Click to Reset Hour Bar ");
     // The window stands at the stored 300, 300 twips.
     EXPECT_EQ(W().pos(), QPoint(20, 20));
+}
+
+// Where a label's text is drawn, in its frame's coordinates.
+QRect TextRect(const QLabel* l) {
+    const QSize size = l->fontMetrics().size(0, l->text());
+    const QRect inLabel =
+        QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, l->contentsRect());
+    return inLabel.translated(l->pos());
+}
+
+TEST_F(MainWindowTest, NoFrameBorderCrossesACaptionOrAValue) {
+    Start(QDate(2003, 2, 26));
+    for (ui::MainFrame f :
+         {ui::MainFrame::Majors, ui::MainFrame::Minors, ui::MainFrame::DaylightHours,
+          ui::MainFrame::Moon, ui::MainFrame::Sun}) {
+        QGroupBox* frame = W().Frame(f);
+        SCOPED_TRACE(frame->title().toStdString());
+        // The top border: where the left border's grey line begins.
+        const QImage image = frame->grab().toImage();
+        int border = -1;
+        for (int y = 0; y < image.height() && border < 0; ++y)
+            if (QColor(image.pixel(0, y)) == QColor(0x80, 0x80, 0x80)) border = y;
+        ASSERT_GE(border, 0);
+        for (const QLabel* l : frame->findChildren<QLabel*>()) {
+            if (l->text().isEmpty()) continue;
+            SCOPED_TRACE(l->text().toStdString());
+            const QRect text = TextRect(l);
+            EXPECT_GT(text.top(), border);
+            EXPECT_LT(text.bottom(), frame->height() - 1);
+            EXPECT_GT(text.left(), 0);
+            EXPECT_LT(text.right(), frame->width() - 1);
+        }
+        // The caption fits between the frame's side borders.
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, frame);
+        EXPECT_LT(caption.left() + frame->fontMetrics().horizontalAdvance(frame->title()),
+                  frame->width() - 1);
+    }
+    // The "/" between the two times touches neither of them.
+    struct Slash {
+        ui::MainLabel before, slash, after;
+    };
+    for (const Slash& s :
+         {Slash{ui::MainLabel::Major1, ui::MainLabel::MajorsSlash, ui::MainLabel::Major2},
+          Slash{ui::MainLabel::Minor1, ui::MainLabel::MinorsSlash, ui::MainLabel::Minor2}}) {
+        const QRect slash = TextRect(W().Label(s.slash));
+        EXPECT_LT(TextRect(W().Label(s.before)).right(), slash.left());
+        EXPECT_LT(slash.right(), TextRect(W().Label(s.after)).left());
+    }
 }
 
 }  // namespace
