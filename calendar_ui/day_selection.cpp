@@ -1,5 +1,9 @@
 #include "calendar_ui/day_selection.h"
 
+#include <algorithm>
+
+#include "core/month_model.h"
+
 namespace ui {
 
 int CellDOY(int monthFirstDoy, int cell, int firstCell) {

@@ -17,6 +17,7 @@
 #include "calendar_ui/main_window.h"
 #include "calendar_ui/platform/twips.h"
 #include "calendar_ui/window_fixture.h"
+#include "core/month_model.h"
 
 namespace {
 
@@ -58,6 +59,47 @@ TEST_F(MainWindowTest, LoadShowsTodayAtNoonAndKeepsTheClipboard) {
     EXPECT_EQ(moon.Pixel(1, 1), qRgb(192, 192, 192));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied elsewhere");
     EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A system date at or beyond the ends of the calendar's years: the start
+// and the Now button show a month of the range with all its figures.
+TEST_F(MainWindowTest, ADateOutsideTheYearsShowsAMonthOfTheRange) {
+    const struct {
+        const char* name;
+        QDate today;
+        int year, month;
+        QDate selected;  // the selected date once the month is shown
+    } kCases[] = {
+        {"before 1900", QDate(1899, 6, 15), 1900, 1, QDate(1900, 1, 1)},
+        {"in 1900", QDate(1900, 6, 15), 1900, 6, QDate(1900, 6, 15)},
+        {"after 2500", QDate(2600, 3, 10), 2500, 3, QDate(2500, 3, 1)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        window_.reset();
+        state_ = core::CalendarState();
+        Start(c.today);
+        for (const bool now : {false, true}) {
+            SCOPED_TRACE(now ? "Now" : "start");
+            if (now) {
+                ShowAt(2003, 2);
+                QTest::mouseClick(W().CmdNOW(), Qt::LeftButton);
+            }
+            EXPECT_EQ(Sel().CalYear, c.year);
+            EXPECT_EQ(Sel().CalMonth, c.month);
+            EXPECT_EQ(W().VsbYear()->Value(), c.year);
+            EXPECT_EQ(W().Label(ui::MainLabel::Year)->text(), QString::number(c.year));
+            EXPECT_EQ(W().Label(ui::MainLabel::Month)->text(), core::MonthAbbrev(c.month));
+            EXPECT_DOUBLE_EQ(Sel().SelJD, c.selected.toJulianDay() - 0.5);
+            EXPECT_DOUBLE_EQ(state_.month.MonthJD[static_cast<size_t>(c.month)],
+                             QDate(c.year, c.month, 1).toJulianDay() - 0.5);
+            // The day's figures are those of the selected date.
+            EXPECT_EQ(W().Label(ui::MainLabel::Sunrise)->text().toStdString(),
+                      state_.engine.SunriseText);
+            EXPECT_FALSE(W().Label(ui::MainLabel::Sunrise)->text().isEmpty());
+            EXPECT_FALSE(W().Label(ui::MainLabel::Major1)->text().isEmpty());
+        }
+    }
 }
 
 TEST_F(MainWindowTest, LocationMenusAndChecksFollowTheSettings) {
