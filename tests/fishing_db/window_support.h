@@ -30,7 +30,6 @@ inline core::CalendarState NewYorkCalendar(int year) {
     st.settings.Locations.LocTZ[1] = 5;
     st.current.CurLoc = 1;
     st.startup.SystemZone = QTimeZone::systemTimeZone();
-    st.startup.DstBiasMinutes = core::DaylightBiasMinutes(st.startup.SystemZone, year);
     st.location.DstChoice = 0;
     core::ApplyLocationState(st);
     st.selection.CalYear = static_cast<int16_t>(year);
