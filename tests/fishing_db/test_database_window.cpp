@@ -378,6 +378,28 @@ TEST_F(RepairTest, ADamagedWorkingTableIsDroppedAndTable1KeptWhole) {
     EXPECT_EQ(Digest(Path("Damaged2003.mdb")), damaged);
 }
 
+TEST_F(RepairTest, ADamagedStretchOfTable1LosesOnlyItsOwnRows) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Spoon");
+    Exec(path, "UPDATE table1 SET Notes = 'last day' WHERE JulianDate = '2003-12-31'");
+    const qint64 pageSize = Scalar(path, "PRAGMA page_size").toLongLong();
+    const qint64 pages = Scalar(path, "PRAGMA page_count").toLongLong();
+    // A page in the middle of the file: one of table1's leaves.
+    Scribble(path, pages / 2 + 1, pageSize);
+    ASSERT_NE(Scalar(path, "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(Repair("2003.mdb"), std::vector<QString>{"Repair Completed!"});
+    const int rows = Rows(path);
+    EXPECT_GT(rows, 300);
+    EXPECT_LT(rows, 365);
+    // The rows before and after the damaged page are all there.
+    EXPECT_EQ(LogOf(path), "Spoon");
+    EXPECT_EQ(Scalar(path, "SELECT Notes FROM table1 WHERE JulianDate = '2003-12-31'").toString(),
+              "last day");
+    EXPECT_EQ(Scalar(path, "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_TRUE(QFileInfo::exists(Path("Damaged2003.mdb")));
+}
+
 }  // namespace
 
 namespace {
