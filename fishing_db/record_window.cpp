@@ -492,17 +492,17 @@ void frmTable1::Data1_Error(const QSqlError& error) {
 
 void frmTable1::SetLogEditing(bool on) {
     editing_ = on;
-    SetControl(data1Bar_, !on);
-    SetControl(cmdEdit_, !on);
-    SetControl(cmdUpdate_, on);
-    SetControl(txtFields_[kTotalTakenField], on);
-    SetControl(txtFields_[kTakenWithField], on);
-    SetControl(combo4_, on);
-    SetControl(peakTimeCombo_, on);
-    SetControl(text7_, on);
-    SetControl(command1_, !on);
-    SetControl(mnuExit_, !on);
-    SetControl(mnutableview_, !on);
+    // In edit mode only the log takes input; no navigation, no All Records,
+    // no Close and no Table View until Update.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdUpdate_, txtFields_[kTotalTakenField],
+                                                      txtFields_[kTakenWithField], combo4_,
+                                                      peakTimeCombo_, text7_}) {
+        on ? EnableControl(w) : DisableControl(w);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{data1Bar_, cmdEdit_, command1_})
+        on ? DisableControl(w) : EnableControl(w);
+    for (QAction* a : {mnuExit_, mnutableview_})
+        on ? DisableControl(a) : EnableControl(a);
 }
 
 void frmTable1::cmdEdit_Click() {

@@ -182,11 +182,14 @@ QSqlError Rebuild(const QString& path, const QString& rebuilt) {
         return e;
     }
     const QString check = IntegrityCheck(to);
+    fresh.Close();
     if (check != QLatin1String("ok")) {
         return Failure(
             QStringLiteral("The rebuilt copy of %1 fails the check: %2").arg(Native(path), check));
     }
-    return QSqlError();
+    // And it opens as a year database, as the record window will open it.
+    YearConnection reopened(QStringLiteral("Repair result ") + path);
+    return OpenYearDatabase(reopened, rebuilt);
 }
 
 }  // namespace
