@@ -16,6 +16,7 @@
 #include "fishing_db/record_set.h"
 #include "fishing_db/record_window.h"
 #include "fishing_db/year_files.h"
+#include "rename_interposer.h"
 #include "window_support.h"
 
 namespace {
@@ -269,6 +270,28 @@ TEST_F(DatabaseWindowTest, CompactionFailuresAreReportedAndLeaveTheFile) {
     EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Compacting Completed!"});
     EXPECT_EQ(LogOf(path), "Kept");
     EXPECT_FALSE(QFileInfo::exists(Path("New2003.mdb")));
+}
+
+TEST_F(DatabaseWindowTest, AFailedLastRenamePutsTheYearFileBack) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Kept");
+    const QByteArray before = Digest(path);
+    const QString compacted = Path("New2003.mdb");
+    // The compacted copy goes missing right before it would take the name.
+    fishing_db_test::RenameInterposer& rename = fishing_db_test::Interposer();
+    rename.beforeRename = [&](const char* target) {
+        if (QFile::decodeName(target) == path && QFileInfo::exists(compacted))
+            QFile::remove(compacted);
+    };
+    FrmSelectDB& w = Show();
+    Select(w, "2003.mdb");
+    w.CmdCompact_Click();
+    rename = {};
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Error Compacting Database!"});
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_EQ(LogOf(path), "Kept");
+    EXPECT_FALSE(QFileInfo::exists(Path("2003.BAK")));
 }
 
 TEST_F(DatabaseWindowTest, CompactionTakesOnlyAYearFileName) {
