@@ -506,6 +506,8 @@ void frmTable1::SetLogEditing(bool on) {
 }
 
 void frmTable1::cmdEdit_Click() {
+    // A query without rows leaves nothing to write the log into.
+    if (!data1_.Current()) return;
     SetLogEditing(true);
 }
 
