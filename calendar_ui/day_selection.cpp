@@ -6,10 +6,6 @@
 
 namespace ui {
 
-double CellJD(double monthJD, int cell, int firstCell) {
-    return monthJD + (cell - firstCell);
-}
-
 int CellDOY(int monthFirstDoy, int cell, int firstCell) {
     return monthFirstDoy + cell - firstCell;
 }
@@ -19,10 +15,8 @@ std::string DayLineText(int doy, int yearLength) {
            " days remain";
 }
 
-std::optional<double> HourBarUT(int minutes, int dstChoice, double zoneDays, int zoneHours) {
-    if (dstChoice == 0 || dstChoice == 1) return minutes / 1440.0 + zoneDays;
-    if (dstChoice == 2) return minutes / 1440.0 - zoneHours / 24.0;
-    return std::nullopt;
+double HourBarUT(int minutes, double zoneDays) {
+    return minutes / 1440.0 + zoneDays;
 }
 
 std::optional<int> ClockHourBarValue(const QDateTime& now, int calYear, int calMonth,
@@ -31,11 +25,6 @@ std::optional<int> ClockHourBarValue(const QDateTime& now, int calYear, int calM
     if (today.year() != calYear || today.month() != calMonth || today.day() != selectedDay)
         return std::nullopt;
     return now.time().hour() * 60 + now.time().minute();
-}
-
-ShownMonth MonthOfToday(const QDate& today) {
-    if (today.year() < core::kFirstCalendarYear) return {core::kFirstCalendarYear, 1};
-    return {std::min(today.year(), core::kLastCalendarYear), today.month()};
 }
 
 bool HoverMemory::NewDate(int year, int month, int day) {

@@ -50,11 +50,6 @@ void ApplyLocationState(CalendarState& state) {
     state.current.LocationText = text;
 }
 
-void ApplyLocation(CalendarState& state, LocationDisplay* display) {
-    ApplyLocationState(state);
-    if (display) display->ShowLocation(state);
-}
-
 QString LocationMenuCaption(const Settings& settings, int slot) {
     QString caption =
         QStringLiteral("#") + SignedWithBlank(slot) + u' ' + settings.Locations.LocName[slot];

@@ -6,6 +6,7 @@
 #include "astronomy/year_events.h"
 #include "core/daylight.h"
 #include "core/holidays.h"
+#include "core/month_navigation.h"
 
 namespace core {
 
@@ -56,6 +57,7 @@ void SetupMonth(CalendarState& state) {
 
     SetLeapYear(m, year);
     m.MonthDays = DaysInMonth(calMonth) + (calMonth == 2 && m.LeapYear == 1 ? 1 : 0);
+    m.PrevMonthLength = PreviousMonthLength(year, calMonth);
     m.FirstCell = static_cast<int16_t>(QDate(year, calMonth, 1).dayOfWeek() % 7);
     m.Year.YearLength = m.LeapYear == 1 ? 367 : 366;
     const auto& firstDoy = m.LeapYear == 1 ? kFirstDoyLeap : kFirstDoyCommon;
@@ -74,23 +76,6 @@ void SetupMonth(CalendarState& state) {
     state.location.DstDays = DaylightShiftDays(m, RuleOfChoice(state.location.DstChoice));
     astro::YearEvents(state.engine, state.location, state.selection.CalYear, m.Year);
     MarkHolidays(m, year);
-}
-
-void PrevMonthDays(CalendarState& state) {
-    core::Selection& sel = state.selection;
-    const int16_t savedMonth = sel.CalMonth;
-    const int16_t savedYear = sel.CalYear;
-    sel.CalMonth = static_cast<int16_t>(sel.CalMonth - 1);
-    if (sel.CalMonth == 0) {
-        sel.CalMonth = 12;
-        sel.CalYear = static_cast<int16_t>(sel.CalYear - 1);
-        // The month before the first of the range is the last of it.
-        if (sel.CalYear == 1899) sel.CalYear = 2500;
-    }
-    SetupMonth(state);
-    state.month.PrevMonthLength = state.month.MonthDays;
-    sel.CalMonth = savedMonth;
-    sel.CalYear = savedYear;
 }
 
 QString MonthAbbrev(int month) {

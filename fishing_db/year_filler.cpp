@@ -139,11 +139,11 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
     if (year == 0) {
         return Failure(QStringLiteral("Cannot fill %1: its name is not a year.").arg(native));
     }
-    if (year < core::kFirstCalendarYear || year > core::kLastCalendarYear) {
+    if (year < core::kFirstYear || year > core::kLastYear) {
         return Failure(QStringLiteral("Cannot fill %1: the calendar's years run from %2 to %3.")
                            .arg(native)
-                           .arg(core::kFirstCalendarYear)
-                           .arg(core::kLastCalendarYear));
+                           .arg(core::kFirstYear)
+                           .arg(core::kLastYear));
     }
     if (!core::HoldsYear(state.month, year)) {
         return Failure(QStringLiteral("Cannot fill %1: the calendar has not set up the year %2.")

@@ -118,22 +118,14 @@ TEST(Location, AnUnknownChoiceKeepsTheOffsetAndClock) {
     EXPECT_TRUE(s.current.LocationText.contains(" Time= Hemisphere=Northern "));
 }
 
-TEST(Location, TheWindowHalfRunsAfterTheStateOnEveryCall) {
-    struct Display : core::LocationDisplay {
-        void ShowLocation(const core::CalendarState& s) override {
-            texts.push_back(s.current.LocationText);
-        }
-        std::vector<QString> texts;
-    } display;
+TEST(Location, ApplyingTwiceGivesTheSame) {
     core::CalendarState s = WithSlot(80, 25, 5);
-    core::ApplyLocation(s, &display);
+    core::ApplyLocationState(s);
     const QString first = s.current.LocationText;
-    core::ApplyLocation(s, &display);
-    ASSERT_EQ(display.texts.size(), 2u);
-    EXPECT_EQ(display.texts[0], first);
-    EXPECT_EQ(display.texts[1], first);  // applying twice gives the same
-    core::ApplyLocation(s, nullptr);
+    const double dstDays = s.location.DstDays;
+    core::ApplyLocationState(s);
     EXPECT_EQ(s.current.LocationText, first);
+    EXPECT_EQ(s.location.DstDays, dstDays);
 }
 
 TEST(Location, MenuCaptionsMarkTheDefaultSlot) {

@@ -473,13 +473,6 @@ TEST_F(FillerTest, AYearTheCalendarDoesNotHoldIsRefused) {
     } kCases[] = {
         {"never set up", never, "2003.mdb"},
         {"set up for another year", [&] { return setUp(2003); }, "2004.mdb"},
-        {"set up for the month before January",
-         [&] {
-             core::CalendarState st = setUp(2004);
-             core::PrevMonthDays(st);
-             return st;
-         },
-         "2004.mdb"},
         {"before the calendar's years", [&] { return setUp(1899); }, "1899.mdb"},
         {"after the calendar's years", [&] { return setUp(2501); }, "2501.mdb"},
         {"a name that is no year", [&] { return setUp(2003); }, "abcd.mdb"},
