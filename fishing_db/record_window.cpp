@@ -21,6 +21,7 @@
 
 #include "calendar_ui/moon_picture.h"
 #include "calendar_ui/pictures.h"
+#include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/picture_box.h"
 #include "calendar_ui/platform/twips.h"
@@ -113,6 +114,8 @@ frmTable1::frmTable1(core::CalendarState& state, ui::MainWindowLink& link)
     setWindowTitle(QStringLiteral("Tarnwick DataBase"));
     BuildControls();
     Form_Load();
+    // Back from the grid view or the report, not from a message box.
+    new ui::ActivationWatcher(this, [this] { Form_Activate(); });
 }
 
 frmTable1::~frmTable1() = default;
@@ -216,6 +219,9 @@ void frmTable1::BuildControls() {
     add("Minor2:", txtFields_[kMinor2Field]);
     ++row;
 
+    figures->setRowStretch(row, 1);
+    figures->setColumnMinimumWidth(1, 140);
+
     // The Moon, the rating and the log.
     auto* moonColumn = new QVBoxLayout;
     body->addLayout(moonColumn);
@@ -224,8 +230,11 @@ void frmTable1::BuildControls() {
     picM_->setFixedSize(picM_->size());
     picM_->Surface().SetFont(font());
     moonColumn->addWidget(picM_);
+    auto* waxingRow = new QHBoxLayout;
+    waxingRow->addWidget(new QLabel(QStringLiteral("Waxing:"), this));
     label7_ = new QLabel(this);
-    moonColumn->addWidget(label7_);
+    waxingRow->addWidget(label7_, 1);
+    moonColumn->addLayout(waxingRow);
     label8_ = new QLabel(this);
     label8_->setVisible(false);
     moonColumn->addWidget(label8_);
@@ -236,7 +245,6 @@ void frmTable1::BuildControls() {
     ageRow->addWidget(txtFields_[kMoonAgeField]);
     moonColumn->addLayout(ageRow);
     auto* ratingRow = new QHBoxLayout;
-    ratingRow->addWidget(new QLabel(QStringLiteral("Waxing:"), this));
     txtFields_[kRatingField] = box(40);
     ratingRow->addWidget(txtFields_[kRatingField]);
     static const char* const kFishNames[] = {"QuarterFish", "HalfFish", "ThreeQuarterfish",
@@ -382,12 +390,6 @@ void frmTable1::SetControl(QAction* control, bool enabled) {
     if (control) control->setEnabled(enabled);
 }
 
-bool frmTable1::event(QEvent* e) {
-    const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate) Form_Activate();
-    return handled;
-}
-
 void frmTable1::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     // The first binding must not wait for an activation the window system
@@ -491,20 +493,22 @@ void frmTable1::Data1_Error(const QSqlError& error) {
 
 void frmTable1::SetLogEditing(bool on) {
     editing_ = on;
-    SetControl(data1Bar_, !on);
-    SetControl(cmdEdit_, !on);
-    SetControl(cmdUpdate_, on);
-    SetControl(txtFields_[kTotalTakenField], on);
-    SetControl(txtFields_[kTakenWithField], on);
-    SetControl(combo4_, on);
-    SetControl(peakTimeCombo_, on);
-    SetControl(text7_, on);
-    SetControl(command1_, !on);
-    SetControl(mnuExit_, !on);
-    SetControl(mnutableview_, !on);
+    // In edit mode only the log takes input; no navigation, no All Records,
+    // no Close and no Table View until Update.
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdUpdate_, txtFields_[kTotalTakenField],
+                                                      txtFields_[kTakenWithField], combo4_,
+                                                      peakTimeCombo_, text7_}) {
+        on ? EnableControl(w) : DisableControl(w);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{data1Bar_, cmdEdit_, command1_})
+        on ? DisableControl(w) : EnableControl(w);
+    for (QAction* a : {mnuExit_, mnutableview_})
+        on ? DisableControl(a) : EnableControl(a);
 }
 
 void frmTable1::cmdEdit_Click() {
+    // A query without rows leaves nothing to write the log into.
+    if (!data1_.Current()) return;
     SetLogEditing(true);
 }
 

@@ -129,7 +129,6 @@ class frmTable1 : public QDialog {
     int PopupTarget = 0;
 
   protected:
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

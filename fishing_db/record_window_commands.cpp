@@ -1,7 +1,8 @@
 // The record window's selection commands (Select Data Where, All Records, the
 // Months and Days menus, the sort choice), its grid view (Table View) and its
 // report. Each command that leaves the current record asks
-// ConfirmLeaveRecord() first, and shows its rows with ShowRecords().
+// ConfirmLeaveRecord() first and goes on only when it answers true; it shows
+// its rows with ShowRecords().
 #include <QComboBox>
 #include <QLabel>
 

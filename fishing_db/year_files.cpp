@@ -4,12 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 #include <limits>
 #include <utility>
 
+#include "fishing_db/file_rename.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -54,8 +55,40 @@ QSqlError CannotRemove(const QString& path) {
     return Failure(QStringLiteral("Cannot remove %1.").arg(Native(path)));
 }
 
-QSqlError CannotRename(const QString& from, const QString& to) {
-    return Failure(QStringLiteral("Cannot rename %1 to %2.").arg(Native(from), Native(to)));
+// Renames from to to, never over a file of that name; the error names both
+// and the system's reason.
+QSqlError Rename(const QString& from, const QString& to) {
+    const QString why = RenameWithoutReplacing(from, to);
+    if (why.isEmpty()) return QSqlError();
+    return Failure(QStringLiteral("Cannot rename %1 to %2: %3").arg(Native(from), Native(to), why));
+}
+
+// Opens a damaged year database for reading only, so that nothing is ever
+// written into it: checked only for being a year database of this program,
+// not for damage, which is what the repair reads around.
+QSqlError OpenForSalvage(YearConnection& conn, const QString& path) {
+    conn.Close();
+    QSqlDatabase db = conn.Database();
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+    db.setDatabaseName(
+        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+        QStringLiteral("?mode=ro"));
+    if (!db.open()) return db.lastError();
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        const QSqlError e = q.lastError();
+        q.finish();
+        db.close();
+        return e.isValid() ? e : Failure(QStringLiteral("%1 cannot be read.").arg(Native(path)));
+    }
+    const int version = q.value(0).toInt();
+    q.finish();
+    if (version != kSchemaVersion) {
+        db.close();
+        return Failure(
+            QStringLiteral("%1 is not a year database of this program.").arg(Native(path)));
+    }
+    return QSqlError();
 }
 
 // Copies every row of one table of the damaged file that can be read into the
@@ -122,7 +155,7 @@ bool TableExists(const QSqlDatabase& db, const QString& table) {
 // selection makes them again anyway).
 QSqlError Rebuild(const QString& path, const QString& rebuilt) {
     YearConnection damaged(QStringLiteral("Repair source ") + path);
-    if (QSqlError e = OpenYearDatabase(damaged, path); e.isValid()) return e;
+    if (QSqlError e = OpenForSalvage(damaged, path); e.isValid()) return e;
     YearConnection fresh(QStringLiteral("Repair target ") + path);
     if (QSqlError e = CreateYearDatabase(fresh, rebuilt); e.isValid()) return e;
     QSqlDatabase to = fresh.Database();
@@ -149,19 +182,20 @@ QSqlError Rebuild(const QString& path, const QString& rebuilt) {
         return e;
     }
     const QString check = IntegrityCheck(to);
+    fresh.Close();
     if (check != QLatin1String("ok")) {
         return Failure(
             QStringLiteral("The rebuilt copy of %1 fails the check: %2").arg(Native(path), check));
     }
-    return QSqlError();
+    // And it opens as a year database, as the record window will open it.
+    YearConnection reopened(QStringLiteral("Repair result ") + path);
+    return OpenYearDatabase(reopened, rebuilt);
 }
 
 }  // namespace
 
 bool IsYearFileName(const QString& name) {
-    static const QRegularExpression kForm(QStringLiteral("^[0-9]{4}\\.mdb$"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return kForm.match(name).hasMatch();
+    return !name.contains(u'/') && YearOfFileName(name) != 0;
 }
 
 QString CompactingFileName(const QString& name) {
@@ -241,10 +275,10 @@ QSqlError CompactYearDatabase(const QString& path) {
         }
     }
     if (QFileInfo::exists(backup) && !QFile::remove(backup)) return CannotRemove(backup);
-    if (!QFile::rename(file, backup)) return CannotRename(file, backup);
-    if (!QFile::rename(compacted, file)) {
-        const QSqlError e = CannotRename(compacted, file);
-        QFile::rename(backup, file);
+    if (QSqlError e = Rename(file, backup); e.isValid()) return e;
+    if (QSqlError e = Rename(compacted, file); e.isValid()) {
+        // The year file takes its name back; the compacted copy stays beside it.
+        Rename(backup, file);
         return e;
     }
     return QSqlError();
@@ -256,8 +290,13 @@ QSqlError RepairYearDatabase(const QString& path) {
     if (!info.isFile()) return Failure(QStringLiteral("%1 does not exist.").arg(Native(path)));
     {
         YearConnection conn(QStringLiteral("Repair check ") + path);
-        if (QSqlError e = OpenYearDatabase(conn, path); e.isValid()) return e;
-        if (IntegrityCheck(conn.Database()) == QLatin1String("ok")) return QSqlError();
+        if (QSqlError e = OpenForSalvage(conn, path); e.isValid()) return e;
+        if (IntegrityCheck(conn.Database()) == QLatin1String("ok")) {
+            // Sound: left as it was, once it is seen to open as a year database.
+            conn.Close();
+            YearConnection year(QStringLiteral("Repair open ") + path);
+            return OpenYearDatabase(year, path);
+        }
     }
     const QDir folder(info.absolutePath());
     const QString name = info.fileName();
@@ -272,13 +311,13 @@ QSqlError RepairYearDatabase(const QString& path) {
         RemoveWithSideFiles(rebuilt);
         return CannotRemove(damaged);
     }
-    if (!QFile::rename(path, damaged)) {
+    if (QSqlError e = Rename(path, damaged); e.isValid()) {
         RemoveWithSideFiles(rebuilt);
-        return CannotRename(path, damaged);
+        return e;
     }
-    if (!QFile::rename(rebuilt, path)) {
-        const QSqlError e = CannotRename(rebuilt, path);
-        QFile::rename(damaged, path);
+    if (QSqlError e = Rename(rebuilt, path); e.isValid()) {
+        Rename(damaged, path);
+        RemoveWithSideFiles(rebuilt);
         return e;
     }
     return QSqlError();

@@ -164,11 +164,62 @@ TEST_F(RecordWindowTest, FirstActivationShowsTheYearByDate) {
     const int rating = w.txtFields(14)->text().toInt();
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(w.Fish(r)->isVisibleTo(&w), r == rating) << r;
-    // The Moon is drawn: the picture's middle is no longer the back colour
-    // of an empty picture box alone.
-    const QImage& moon = w.PicM()->Surface().Image();
-    EXPECT_FALSE(moon.isNull());
     EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
+TEST_F(RecordWindowTest, TheMoonIsDrawnFromTheRowsIllumination) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    frmTable1& w = Open(path);
+    struct Case {
+        const char* name;
+        const char* order;
+        QRgb want;
+    };
+    const Case kCases[] = {
+        {"fullest Moon of the year: lit", "IllumPercent DESC", qRgb(255, 255, 255)},
+        {"darkest Moon of the year: dark", "IllumPercent ASC", qRgb(0, 0, 0)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        w.ShowRecords(QStringLiteral("select * from table1 order by %1").arg(c.order));
+        const QImage& moon = w.PicM()->Surface().Image();
+        // Above the printed percentage, inside the disc.
+        const QPoint probe(moon.width() / 2, moon.height() / 4);
+        EXPECT_EQ(moon.pixel(probe) & 0xffffff, c.want & 0xffffff);
+    }
+}
+
+TEST_F(RecordWindowTest, AQueryWithoutRowsKeepsWhatWasShown) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    const QString date = w.Label3()->text();
+    const QString sunrise = w.FakeTextBox(2)->text();
+    w.ShowRecords("select * from table1 where perigee = 7");
+    EXPECT_EQ(w.Data1Caption(), "Record: 0 of 0 Record(s)");
+    EXPECT_EQ(w.Label3()->text(), date);
+    EXPECT_EQ(w.FakeTextBox(2)->text(), sunrise);
+    // Nothing to edit: Edit leaves the window as it is.
+    w.cmdEdit_Click();
+    EXPECT_FALSE(w.Editing());
+    EXPECT_TRUE(w.Data1Bar()->isEnabled());
+    EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
+TEST_F(RecordWindowTest, AFailedUpdateKeepsTheTypedTextInEditMode) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    frmTable1& w = Open(path);
+    w.cmdEdit_Click();
+    w.txtFields(18)->setText("Crankbait");
+    Exec(path, "DELETE FROM table1 WHERE DBID = 1");
+    w.cmdUpdate_Click();
+    const std::vector<QString> texts = link_.TakeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].startsWith("Data error event hit err:")) << texts[0].toStdString();
+    EXPECT_TRUE(w.Editing());
+    EXPECT_TRUE(w.cmdUpdate()->isEnabled());
+    EXPECT_EQ(w.txtFields(18)->text(), "Crankbait");
 }
 
 TEST_F(RecordWindowTest, ALeapYearCountsItsExtraDay) {
@@ -309,6 +360,22 @@ TEST_F(RecordWindowTest, TheJumpFindsThePickedRow) {
     st_.db.SelectedDBID = 100000;
     w.Form_Activate();
     EXPECT_EQ(w.Label3()->text(), "Fri, July,04,2003");
+}
+
+TEST_F(RecordWindowTest, AJumpFromARecordBeingEditedSavesItFirst) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    frmTable1& w = Open(path);
+    w.cmdEdit_Click();
+    w.txtFields(18)->setText("Fly");
+    st_.db.SelectedDBID = 200;
+    st_.db.JumpToSelected = true;
+    link_.messages.answer = core::MessageAnswer::kYes;
+    w.Form_Activate();
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Save the changes to this record?"});
+    EXPECT_FALSE(w.Editing());
+    EXPECT_EQ(w.Data1().Field("DBID").toInt(), 200);
+    EXPECT_EQ(Scalar(path, "SELECT TakenWith FROM table1 WHERE DBID = 1").toString(), "Fly");
 }
 
 TEST_F(RecordWindowTest, AFileThatIsGoneIsReportedAndNotMade) {
