@@ -11,6 +11,10 @@
 
 namespace ui {
 
+class FrmGlance;
+class FrmList;
+class FrmPrint;
+
 class CompanionWindows {
   public:
     CompanionWindows(core::CalendarState& state, MainWindowLink& link, const Clock& clock);
@@ -24,10 +28,21 @@ class CompanionWindows {
     // windows.
     CompanionCommands Commands();
 
+    // The windows made so far (null until first asked for), and made on demand.
+    FrmPrint* PrintPreview() const { return print_.get(); }
+    FrmGlance* LunarEvents() const { return glance_.get(); }
+    FrmList* MonthTable() const { return list_.get(); }
+    FrmPrint& Print();
+    FrmGlance& Glance();
+    FrmList& List();
+
   private:
     core::CalendarState& state_;
     MainWindowLink& link_;
     const Clock& clock_;
+    std::unique_ptr<FrmPrint> print_;
+    std::unique_ptr<FrmGlance> glance_;
+    std::unique_ptr<FrmList> list_;
 };
 
 }  // namespace ui
