@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QPrinter>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
@@ -168,6 +169,45 @@ inline double InkShare(const PdfContents::Picture& p) {
     for (const char b : p.samples)
         if (static_cast<unsigned char>(b) < 0xF0) ++ink;
     return static_cast<double>(ink) / static_cast<double>(p.samples.size());
+}
+
+// Where a page's commands place its pictures, in points from the page's
+// top-left corner: the unit square of each picture drawn ("Do") through the
+// transformations in force ("cm", saved and restored by "q" and "Q").
+inline std::vector<QRectF> PlacedPictures(const QByteArray& commands, double pageHeight) {
+    struct Matrix {
+        double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+    };
+    std::vector<Matrix> saved;
+    Matrix ctm;
+    std::vector<double> operands;
+    std::vector<QRectF> placed;
+    for (const QByteArray& token : commands.simplified().split(' ')) {
+        bool number = false;
+        const double v = token.toDouble(&number);
+        if (number) {
+            operands.push_back(v);
+            continue;
+        }
+        if (token == "q") {
+            saved.push_back(ctm);
+        } else if (token == "Q" && !saved.empty()) {
+            ctm = saved.back();
+            saved.pop_back();
+        } else if (token == "cm" && operands.size() >= 6) {
+            const double* o = &operands[operands.size() - 6];
+            const Matrix m{o[0], o[1], o[2], o[3], o[4], o[5]};
+            ctm = {m.a * ctm.a + m.b * ctm.c,         m.a * ctm.b + m.b * ctm.d,
+                   m.c * ctm.a + m.d * ctm.c,         m.c * ctm.b + m.d * ctm.d,
+                   m.e * ctm.a + m.f * ctm.c + ctm.e, m.e * ctm.b + m.f * ctm.d + ctm.f};
+        } else if (token == "Do") {
+            const QRectF r =
+                QRectF(QPointF(ctm.e, ctm.f), QPointF(ctm.e + ctm.a, ctm.f + ctm.d)).normalized();
+            placed.push_back(QRectF(r.left(), pageHeight - r.bottom(), r.width(), r.height()));
+        }
+        if (!number) operands.clear();
+    }
+    return placed;
 }
 
 }  // namespace uitest
