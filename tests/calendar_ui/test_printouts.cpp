@@ -310,7 +310,7 @@ TEST_F(PrintoutMenuTest, TheMenuItemsAreEnabledAndOpenTheirWindows) {
     EXPECT_TRUE(W().isEnabled());
     EXPECT_EQ(refreshes.count(), 1);
     EXPECT_EQ(Sel().SelCell, 14 + state_.month.FirstCell - 1);
-    EXPECT_EQ(W().Label(14)->text().toStdString(), state_.engine.SunriseText);
+    EXPECT_EQ(W().Label(ui::MainLabel::Sunrise)->text().toStdString(), state_.engine.SunriseText);
 }
 
 }  // namespace
