@@ -18,6 +18,7 @@
 
 #include "calendar_ui/main_window_link.h"
 #include "core/calendar_state.h"
+#include "core/core_support.h"
 #include "core/location.h"
 #include "core/month_model.h"
 
@@ -60,12 +61,17 @@ class PdfPrinterSetup : public ui::PrinterSetupSeam {
         printer.setOutputFileName(File());
         return true;
     }
-    QString File() const { return dir.filePath(QStringLiteral("printout.pdf")); }
+    QString File() const {
+        // A folder that does not exist makes the printer fail to start.
+        return dir.filePath(unwritable ? QStringLiteral("missing/printout.pdf")
+                                       : QStringLiteral("printout.pdf"));
+    }
     QByteArray Printed() const {
         QFile f(File());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     bool cancel = false;
+    bool unwritable = false;
     int shown = 0;
     QPageSize pageSize{QPageSize::A4};
     QTemporaryDir dir;
@@ -82,7 +88,7 @@ class RecordingLink : public ui::MainWindowLink {
     void SetYearBar(int year) override { yearBar = year; }
     void HourBarToNoon() override { calls.push_back("HourBarToNoon"); }
     ui::PrinterSetupSeam& PrintDialog() override { return printer; }
-    core::MessageBoxes& Messages() override { return *messages; }
+    core::MessageBoxes& Messages() override { return messages; }
     void SetMainEnabled(bool enabled) override { calls.push_back(enabled ? "Enable" : "Disable"); }
     QRect MainGeometry() const override { return QRect(20, 20, 496, 450); }
     QWidget* MainWidget() override { return nullptr; }
@@ -90,7 +96,7 @@ class RecordingLink : public ui::MainWindowLink {
     std::vector<std::string> calls;
     int yearBar = 1900;
     PdfPrinterSetup printer;
-    core::MessageBoxes* messages = nullptr;
+    coretest::RecordingMessages messages;
 };
 
 // What a PDF file holds: its pages, its pictures decoded, the drawing

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -38,7 +39,6 @@ class PrintoutTest : public ::testing::Test {
   protected:
     void SetUp() override { uitest::SetUpState(state_, uitest::kAlexandria, 2024, 2); }
     PdfContents Printed() const { return uitest::ReadPdf(link_.printer.Printed()); }
-    bool NothingPrinted() const { return !QFile::exists(link_.printer.File()); }
 
     core::CalendarState state_;
     RecordingLink link_;
@@ -102,20 +102,35 @@ TEST_F(PrintoutTest, MonthPagePrintsOnePictureEnlargedWithinThePrintableArea) {
     }
 }
 
-TEST_F(PrintoutTest, CancellingTheSetUpPrintsNothing) {
-    link_.printer.cancel = true;
-    ui::FrmPrint preview(state_, link_);
-    preview.PrintACalendar();
-    EXPECT_FALSE(preview.Command2_Click());
-    ui::FrmGlance chart(state_, link_);
-    chart.Open();
-    EXPECT_FALSE(chart.PrintChart());
-    ui::FrmList table(state_, link_);
-    table.Open();
-    EXPECT_FALSE(table.PrintTheTable());
-    EXPECT_EQ(link_.printer.shown, 3);
-    EXPECT_TRUE(NothingPrinted());
-    table.hide();
+TEST_F(PrintoutTest, CancellingOrAFailingPrinterPrintsNothingAndSaysNothing) {
+    struct Case {
+        const char* name;
+        bool cancel, unwritable;
+    };
+    const Case kCases[] = {
+        {"the set-up cancelled", true, false},
+        {"a printer that cannot start", false, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        RecordingLink link;
+        link.printer.cancel = c.cancel;
+        link.printer.unwritable = c.unwritable;
+        ui::FrmPrint preview(state_, link);
+        preview.PrintACalendar();
+        EXPECT_FALSE(preview.Command2_Click());
+        ui::FrmGlance chart(state_, link);
+        chart.Open();
+        EXPECT_FALSE(chart.PrintChart());
+        ui::FrmList table(state_, link);
+        table.Open();
+        EXPECT_FALSE(table.PrintTheTable());
+        EXPECT_EQ(link.printer.shown, 3);
+        EXPECT_FALSE(QFile::exists(link.printer.File()));
+        EXPECT_TRUE(QDir(link.printer.dir.path()).isEmpty());
+        EXPECT_TRUE(link.messages.shown.empty());
+        table.hide();
+    }
 }
 
 TEST_F(PrintoutTest, ChartWindowShowsTheShownMonthAndEnablesTheMainWindowWhenClosed) {
