@@ -11,6 +11,7 @@
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
 #include "calendar_ui/printout.h"
+#include "core/month_model.h"
 
 namespace ui {
 namespace {
@@ -99,8 +100,11 @@ bool FrmGlance::PrintChart() {
     const QSizeF text = TextLinesSize(lines, font);
     const QSizeF page(std::max(chart.width(), text.width()),
                       std::max(top + chart.height(), text.height()));
+    const core::Selection& sel = state_.selection;
+    const QString name =
+        QStringLiteral("Lunar Events %1 %2").arg(core::MonthAbbrev(sel.CalMonth)).arg(sel.CalYear);
     return PrintPage(
-        link_.PrintDialog(), title, [page](QSizeF) { return page; },
+        link_.PrintDialog(), name, [page](QSizeF) { return page; },
         [&](QPainter& p, double devicePixels) {
             const int detail = PictureDetail(devicePixels, kPrintScale);
             PictureSurface fine(LunarChartSize(chart_, detail), QColor(255, 255, 255));

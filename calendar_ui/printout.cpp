@@ -1,8 +1,11 @@
 #include "calendar_ui/printout.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +42,14 @@ bool PrintPage(PrinterSetupSeam& setup, const QString& docName, const PageSizer&
                const PagePainter& paint) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(docName);
+    // Without an installed printer the set-up offers only a PDF file; it
+    // starts with one named after the document among the user's documents,
+    // so that accepting it at once gives the PDF.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+        printer.setOutputFileName(QDir(folder).filePath(docName + QStringLiteral(".pdf")));
+    }
     if (!setup.ShowPrinter(printer)) return false;
     QPainter painter;
     if (!painter.begin(&printer)) return false;

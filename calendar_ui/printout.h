@@ -33,10 +33,10 @@ using PagePainter = std::function<void(QPainter& painter, double devicePixels)>;
 using PageSizer = std::function<QSizeF(QSizeF room)>;
 
 // Shows the printer set-up and, unless the user cancels it, prints one page
-// drawn by paint at the size sizer gives. The document is named docName
-// (also the file name a "Print to File" offers). False when the set-up was
-// cancelled or the printer could not be started; nothing is printed then
-// and nothing is shown.
+// drawn by paint at the size sizer gives. The document is named docName,
+// which also names the file that "Print to File (PDF)" offers, so it holds
+// no "/". False when the set-up was cancelled or the printer could not be
+// started; nothing is printed then and nothing is shown.
 bool PrintPage(PrinterSetupSeam& setup, const QString& docName, const PageSizer& sizer,
                const PagePainter& paint);
 

@@ -55,6 +55,7 @@ class PdfPrinterSetup : public ui::PrinterSetupSeam {
   public:
     bool ShowPrinter(QPrinter& printer) override {
         ++shown;
+        offered = printer.outputFileName();
         if (cancel) return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageSize(pageSize);
@@ -73,6 +74,7 @@ class PdfPrinterSetup : public ui::PrinterSetupSeam {
     bool cancel = false;
     bool unwritable = false;
     int shown = 0;
+    QString offered;  // the output file the printer came with
     QPageSize pageSize{QPageSize::A4};
     QTemporaryDir dir;
 };

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -131,6 +132,25 @@ TEST_F(PrintoutTest, CancellingOrAFailingPrinterPrintsNothingAndSaysNothing) {
         EXPECT_TRUE(link.messages.shown.empty());
         table.hide();
     }
+}
+
+TEST_F(PrintoutTest, WithoutAPrinterThePdfFileIsNamedAfterThePrintout) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    ui::FrmPrint preview(state_, link_);
+    preview.PrintACalendar();
+    link_.printer.cancel = true;
+    preview.Command2_Click();
+    EXPECT_TRUE(link_.printer.offered.endsWith("/Calendar Feb 2024.pdf"))
+        << link_.printer.offered.toStdString();
+    ui::FrmGlance chart(state_, link_);
+    chart.Open();
+    chart.PrintChart();
+    EXPECT_TRUE(link_.printer.offered.endsWith("/Lunar Events Feb 2024.pdf"));
+    ui::FrmList table(state_, link_);
+    table.Open();
+    table.PrintTheTable();
+    EXPECT_TRUE(link_.printer.offered.endsWith("/Monthly Data Feb 2024.pdf"));
+    table.hide();
 }
 
 TEST_F(PrintoutTest, ChartWindowShowsTheShownMonthAndEnablesTheMainWindowWhenClosed) {
