@@ -1,5 +1,6 @@
 #include "calendar_ui/companion_windows.h"
 
+#include "calendar_ui/day_graph.h"
 #include "calendar_ui/lunar_events_window.h"
 #include "calendar_ui/month_table_window.h"
 #include "calendar_ui/print_preview.h"
@@ -14,10 +15,19 @@ CompanionWindows::~CompanionWindows() = default;
 
 CompanionCommands CompanionWindows::Commands() {
     CompanionCommands c;
+    c.ShowDayGraph = [this] { ShowDayGraph(); };
     c.PrintACalendar = [this] { Print().PrintACalendar(); };
     c.ShowGlance = [this] { Glance().Open(); };
     c.ShowList = [this] { List().Open(); };
     return c;
+}
+
+void CompanionWindows::ShowDayGraph() {
+    // Every opening starts from a new window: no phase picture
+    // shown, the phase and event labels empty.
+    dayGraph_ = std::make_unique<DayGraph>(state_, link_.MainWidget());
+    dayGraph_->Open();
+    dayGraph_.reset();
 }
 
 FrmPrint& CompanionWindows::Print() {

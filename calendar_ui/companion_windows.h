@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class DayGraph;
 class FrmGlance;
 class FrmList;
 class FrmPrint;
@@ -28,7 +29,13 @@ class CompanionWindows {
     // windows.
     CompanionCommands Commands();
 
-    // The windows made so far (null until first asked for), and made on demand.
+    // The day graph of GraphDOY and SelJD, which the main window sets before;
+    // modal, returns when it is closed.
+    void ShowDayGraph();
+    // The day graph while it is open, else null.
+    DayGraph* OpenDayGraph() const { return dayGraph_.get(); }
+
+    // The printouts' windows made so far (null until first asked for), and made on demand.
     FrmPrint* PrintPreview() const { return print_.get(); }
     FrmGlance* LunarEvents() const { return glance_.get(); }
     FrmList* MonthTable() const { return list_.get(); }
@@ -40,6 +47,7 @@ class CompanionWindows {
     core::CalendarState& state_;
     MainWindowLink& link_;
     const Clock& clock_;
+    std::unique_ptr<DayGraph> dayGraph_;
     std::unique_ptr<FrmPrint> print_;
     std::unique_ptr<FrmGlance> glance_;
     std::unique_ptr<FrmList> list_;
