@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QTimeZone>
 #include <memory>
@@ -14,6 +15,12 @@
 #include "core/startup.h"
 
 int main(int argc, char** argv) {
+    // Every argument resets the settings, also those Qt takes for itself
+    // (-reverse, -style ...): they are read before the application object
+    // removes them.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
@@ -24,7 +31,7 @@ int main(int argc, char** argv) {
     const core::StartupSeams seams{
         messages,
         QDate::currentDate(),
-        QApplication::arguments().mid(1),
+        arguments,
         QLocale::system().toString(QDate(1997, 12, 31), QLocale::ShortFormat),
         QTimeZone::systemTimeZone(),
     };
