@@ -10,13 +10,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/record_set.h"
-#include "fishing_db/year_database.h"
 
 namespace fishing_db {
 
@@ -51,7 +51,10 @@ constexpr int kLinesPerPage = kPageHeaderLines + kLastLineCount - kFirstLineCoun
 }  // namespace
 
 QString ReportPdfPath() {
-    return QDir(DataFolder()).filePath(QStringLiteral("Tarnwick DataBase Report.pdf"));
+    // Where the other printouts offer their PDF files: the user's documents.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return QDir(folder).filePath(QLatin1String(kReportTitle) + QStringLiteral(".pdf"));
 }
 
 bool PrintReportPages(QPrinter& printer, const std::vector<ReportPage>& pages) {
@@ -151,8 +154,10 @@ void frmReport::mnuPrint_Click() {
     text_ = WithClosingRule(text_);
     ShowText();
     QPrinter printer(QPrinter::HighResolution);
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        QDir().mkpath(DataFolder());
+    printer.setDocName(QLatin1String(kReportTitle));
+    // Without an installed printer the set-up offers only a PDF file, which
+    // starts with the report's name, so that accepting it gives the PDF.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(ReportPdfPath());
     }

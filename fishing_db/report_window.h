@@ -23,8 +23,8 @@ namespace fishing_db {
 // a full page fits the paper. False when the printer cannot be drawn on.
 bool PrintReportPages(QPrinter& printer, const std::vector<ReportPage>& pages);
 
-// Where the printout goes when the system has no printer: a PDF file in the
-// program's data folder.
+// Where the printout goes when the system has no printer: "Tarnwick DataBase
+// Report.pdf" among the user's documents (or in the home folder).
 QString ReportPdfPath();
 
 class frmReport : public QDialog {

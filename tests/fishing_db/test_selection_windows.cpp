@@ -386,7 +386,7 @@ TEST_F(SelectionWindowTest, ReportListsTheRowsAndPrintsThemWithAClosingRule) {
     EXPECT_EQ(report.R1()->toPlainText(), lines.join('\n'));
 
     printing_.pdf.path = QDir(Home()).filePath("report.pdf");
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         printing_.pdf.accept = false;
         report.mnuPrint_Click();
         EXPECT_EQ(printing_.pdf.offeredFormat, QPrinter::PdfFormat);
