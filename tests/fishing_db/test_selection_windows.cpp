@@ -401,6 +401,20 @@ TEST_F(SelectionWindowTest, ReportListsTheRowsAndPrintsThemWithAClosingRule) {
     EXPECT_EQ(PdfPages(printing_.pdf.path), 1);
 }
 
+TEST_F(SelectionWindowTest, ASelectionWithoutRowsShowsAnEmptyGrid) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kBestDays)->setChecked(true);
+    Panel().Check1(kVeryGoodDays)->setChecked(true);
+    w.cmdSelect()->click();
+    ASSERT_EQ(w.Data1().RecordCount(), 0);
+    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    EXPECT_EQ(grid.Model()->rowCount(), 0);
+    EXPECT_EQ(grid.Data1Caption(), "Record: 0");
+    grid.DBGrid1_DblClick(0);
+    EXPECT_FALSE(st_.db.JumpToSelected);
+    EXPECT_TRUE(Texts().empty());
+}
+
 TEST_F(SelectionWindowTest, AReportWithoutRowsIsEmpty) {
     frmTable1& w = Open(path_);
     w.mnuMonths()->actions()[11]->trigger();  // December: no fixture day
