@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/twips.h"

@@ -113,9 +113,11 @@ struct SelectionPlan {
 
 inline constexpr const char* kBoxWithoutData = "A box is checked with no data";
 
-// Checks the criteria and lists the steps of "Select Data Where": the month
-// step and the copy into table3, then per checked criterion 1 to 13 a step
-// from table3 into table2 and the copy back.
+// Checks the criteria and lists the steps of "Select Data Where": the rows of
+// table1 that meet the months and every checked criterion 1 to 13 (applied
+// as one condition, in index order) into table2, then table2 copied into
+// table3. The working tables end as a chain of one step per criterion would
+// leave them.
 SelectionPlan PlanSelection(const SelectionCriteria& criteria, int sortOrder);
 
 // Runs the steps in one transaction on db: all or nothing.
