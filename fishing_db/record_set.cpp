@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <utility>
 
+#include "fishing_db/write_ahead_log.h"
+
 namespace fishing_db {
 
 namespace {
@@ -45,6 +47,33 @@ QSqlError UpdateTable(const QSqlDatabase& db, const QString& table, const LogEnt
 }
 
 }  // namespace
+
+QSqlError RecordSet::WriteLog(const QSqlDatabase& db, const LogEntry& entry,
+                              const QVariant& dbid) const {
+    // The user's entry cannot be computed again: its commit waits until it
+    // is on the disk, where the selections' commits do not.
+    const FullSync durable(db);
+    if (durable.Error().isValid()) return durable.Error();
+    QSqlDatabase tx = db;
+    if (!tx.transaction()) return tx.lastError();
+    auto fail = [&tx](const QSqlError& e) {
+        tx.rollback();
+        return e;
+    };
+    int rows = 0;
+    if (QSqlError e = UpdateTable(db, QStringLiteral("table1"), entry, dbid, &rows); e.isValid())
+        return fail(e);
+    if (rows != 1) {
+        return fail(
+            Failure(QStringLiteral("The record %1 is not in table1.").arg(dbid.toLongLong())));
+    }
+    const QString shown = SourceTable();
+    if (!shown.isEmpty() && shown != QLatin1String("table1")) {
+        if (QSqlError e = UpdateTable(db, shown, entry, dbid, &rows); e.isValid()) return fail(e);
+    }
+    if (!tx.commit()) return fail(tx.lastError());
+    return QSqlError();
+}
 
 QString SourceTableOf(const QString& recordSource) {
     static const QRegularExpression kFrom(QStringLiteral("\\bfrom\\s+(table[123])\\b"),
@@ -145,23 +174,7 @@ QSqlError RecordSet::UpdateLog(const LogEntry& entry) {
     if (QSqlError e = Open(); e.isValid()) return e;
 
     QSqlDatabase db = conn_.Database();
-    if (!db.transaction()) return db.lastError();
-    auto fail = [&db](const QSqlError& e) {
-        db.rollback();
-        return e;
-    };
-    int rows = 0;
-    if (QSqlError e = UpdateTable(db, QStringLiteral("table1"), entry, dbid, &rows); e.isValid())
-        return fail(e);
-    if (rows != 1) {
-        return fail(
-            Failure(QStringLiteral("The record %1 is not in table1.").arg(dbid.toLongLong())));
-    }
-    const QString shown = SourceTable();
-    if (!shown.isEmpty() && shown != QLatin1String("table1")) {
-        if (QSqlError e = UpdateTable(db, shown, entry, dbid, &rows); e.isValid()) return fail(e);
-    }
-    if (!db.commit()) return fail(db.lastError());
+    if (QSqlError e = WriteLog(db, entry, dbid); e.isValid()) return e;
 
     // The current row takes the log as table1 now holds it.
     QSqlQuery q(db);

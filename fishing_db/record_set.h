@@ -82,12 +82,17 @@ class RecordSet {
 
     // Writes the log to the current row: always to its row of table1, found
     // by DBID, and, when the record source shows a working table, to its row
-    // there too, in one transaction. The current row then holds what table1
-    // holds. Nothing is written when any part fails.
+    // there too, in one transaction, which is on the disk when this returns
+    // (synchronous=FULL, whatever the connection's level otherwise). The
+    // current row then holds what table1 holds. Nothing is written when any
+    // part fails.
     QSqlError UpdateLog(const LogEntry& entry);
 
   private:
     QSqlError Open();
+    // The log's transaction on table1 and the shown working table, committed
+    // at synchronous=FULL.
+    QSqlError WriteLog(const QSqlDatabase& db, const LogEntry& entry, const QVariant& dbid) const;
 
     YearConnection conn_;
     QString openPath_;

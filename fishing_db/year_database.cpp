@@ -8,6 +8,8 @@
 #include <cmath>
 #include <utility>
 
+#include "fishing_db/write_ahead_log.h"
+
 namespace fishing_db {
 
 namespace {
@@ -22,6 +24,11 @@ QSqlError Failure(const QString& text, QSqlError::ErrorType type = QSqlError::Co
 QString NoCreateUri(const QString& path) {
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
            "?mode=rw";
+}
+
+QString ReadOnlyUri(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           "?mode=ro";
 }
 
 QSqlError Exec(QSqlQuery& q, const QString& sql) {
@@ -148,6 +155,24 @@ QSqlError OpenYearDatabase(YearConnection& conn, const QString& path) {
         db.close();
         return e;
     }
+    UseWriteAheadLog(db);
+    return QSqlError();
+}
+
+QSqlError OpenYearDatabaseForReading(YearConnection& conn, const QString& path) {
+    conn.Close();
+    if (!QFileInfo(path).isFile()) {
+        return Failure(QStringLiteral("The year database %1 does not exist.")
+                           .arg(QDir::toNativeSeparators(path)));
+    }
+    QSqlDatabase db = conn.Database();
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+    db.setDatabaseName(ReadOnlyUri(path));
+    if (!db.open()) return db.lastError();
+    if (QSqlError e = CheckYearDatabase(db, path); e.isValid()) {
+        db.close();
+        return e;
+    }
     return QSqlError();
 }
 
@@ -161,7 +186,8 @@ QSqlError CreateYearDatabase(YearConnection& conn, const QString& path) {
     db.setDatabaseName(path);
     if (!db.open()) return db.lastError();
     QSqlQuery q(db);
-    QSqlError e = Exec(q, YearTableDefinition(QStringLiteral("table1")));
+    QSqlError e = Exec(q, QStringLiteral("PRAGMA synchronous=FULL"));
+    if (!e.isValid()) e = Exec(q, YearTableDefinition(QStringLiteral("table1")));
     if (!e.isValid()) e = Exec(q, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     if (e.isValid()) db.close();
     return e;

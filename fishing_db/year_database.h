@@ -103,11 +103,20 @@ class YearConnection {
 // Opens the year database at path on conn. A missing file is reported, never
 // made; so is a file that is not a year database of this program (another
 // schema version, a table1 without our columns in their order) or one that
-// SQLite finds damaged. The connection is closed again on any failure.
+// SQLite finds damaged. The connection is closed again on any failure. An
+// open file runs with its write-ahead log (UseWriteAheadLog).
 QSqlError OpenYearDatabase(YearConnection& conn, const QString& path);
 
+// Opens the year database at path on conn for reading only, with the same
+// checks, so that nothing is written into it. A file in write-ahead log mode
+// is read with its log: SQLite makes the log's index beside the file when it
+// is missing, which the next settle or read-write close removes.
+QSqlError OpenYearDatabaseForReading(YearConnection& conn, const QString& path);
+
 // Makes a new, empty year database at path (which must not exist yet) and
-// leaves it open on conn: table1 without rows and the schema version.
+// leaves it open on conn: table1 without rows and the schema version. It is
+// made with the rollback journal at synchronous=FULL, so that a file built
+// under another name has nothing beside it when it takes its year name.
 QSqlError CreateYearDatabase(YearConnection& conn, const QString& path);
 
 // The statement that creates a table with table1's columns.

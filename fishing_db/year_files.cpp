@@ -10,7 +10,7 @@
 #include <limits>
 #include <utility>
 
-#include "fishing_db/file_rename.h"
+#include "fishing_db/write_ahead_log.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -36,12 +36,11 @@ QHash<QString, int>& Leases() {
     return leases;
 }
 
-// The files SQLite may keep beside a database.
-const char* const kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
-
+// Removes a file that holds nothing of the user's (a stale or failed copy,
+// an old backup) with what SQLite keeps beside it: the side files first, so
+// that none outlives the file and waits for the next file of the name.
 bool RemoveWithSideFiles(const QString& path) {
-    for (const char* suffix : kSideFileSuffixes) {
-        const QString side = path + QLatin1String(suffix);
+    for (const QString& side : SideFilePaths(path)) {
         if (QFileInfo::exists(side) && !QFile::remove(side)) return false;
     }
     return !QFileInfo::exists(path) || QFile::remove(path);
@@ -55,12 +54,10 @@ QSqlError CannotRemove(const QString& path) {
     return Failure(QStringLiteral("Cannot remove %1.").arg(Native(path)));
 }
 
-// Renames from to to, never over a file of that name; the error names both
-// and the system's reason.
+// Renames from to to, never over a file of that name, once from is settled
+// (MoveYearFile); the error names both and the reason.
 QSqlError Rename(const QString& from, const QString& to) {
-    const QString why = RenameWithoutReplacing(from, to);
-    if (why.isEmpty()) return QSqlError();
-    return Failure(QStringLiteral("Cannot rename %1 to %2: %3").arg(Native(from), Native(to), why));
+    return MoveYearFile(from, to);
 }
 
 // Opens a damaged year database for reading only, so that nothing is ever
@@ -187,9 +184,10 @@ QSqlError Rebuild(const QString& path, const QString& rebuilt) {
         return Failure(
             QStringLiteral("The rebuilt copy of %1 fails the check: %2").arg(Native(path), check));
     }
-    // And it opens as a year database, as the record window will open it.
+    // And it opens as a year database, as the record window will open it;
+    // read only, so that it keeps the rollback journal it was built with.
     YearConnection reopened(QStringLiteral("Repair result ") + path);
-    return OpenYearDatabase(reopened, rebuilt);
+    return OpenYearDatabaseForReading(reopened, rebuilt);
 }
 
 }  // namespace
@@ -237,6 +235,9 @@ QSqlError DeleteYearDatabase(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         return Failure(QStringLiteral("%1 does not exist.").arg(Native(path)));
     }
+    // Settled first, so that no journal or log that still holds a commit is
+    // thrown away while the file itself stays; then nothing is left beside it.
+    if (QSqlError e = SettleYearFile(path); e.isValid()) return e;
     if (!RemoveWithSideFiles(path)) return CannotRemove(path);
     return QSqlError();
 }
@@ -256,12 +257,17 @@ QSqlError CompactYearDatabase(const QString& path) {
 
     // A copy left by an earlier compaction that stopped half-way.
     if (!RemoveWithSideFiles(compacted)) return CannotRemove(compacted);
+    // The log folded in first, so that the copy holds every commit and the
+    // file is ready to be renamed; the copy is read without writing to it.
+    if (QSqlError e = SettleYearFile(file); e.isValid()) return e;
     {
         YearConnection conn(QStringLiteral("Compact ") + file);
-        if (QSqlError e = OpenYearDatabase(conn, file); e.isValid()) return e;
+        if (QSqlError e = OpenYearDatabaseForReading(conn, file); e.isValid()) return e;
         QSqlQuery q(conn.Database());
         QSqlError e;
-        if (!q.prepare(QStringLiteral("VACUUM INTO ?"))) {
+        // The copy is written to the disk before it takes the file's name.
+        if (!q.exec(QStringLiteral("PRAGMA synchronous=FULL")) ||
+            !q.prepare(QStringLiteral("VACUUM INTO ?"))) {
             e = q.lastError();
         } else {
             q.addBindValue(compacted);
@@ -274,7 +280,7 @@ QSqlError CompactYearDatabase(const QString& path) {
             return e;
         }
     }
-    if (QFileInfo::exists(backup) && !QFile::remove(backup)) return CannotRemove(backup);
+    if (!RemoveWithSideFiles(backup)) return CannotRemove(backup);
     if (QSqlError e = Rename(file, backup); e.isValid()) return e;
     if (QSqlError e = Rename(compacted, file); e.isValid()) {
         // The year file takes its name back; the compacted copy stays beside it.
@@ -292,10 +298,19 @@ QSqlError RepairYearDatabase(const QString& path) {
         YearConnection conn(QStringLiteral("Repair check ") + path);
         if (QSqlError e = OpenForSalvage(conn, path); e.isValid()) return e;
         if (IntegrityCheck(conn.Database()) == QLatin1String("ok")) {
-            // Sound: left as it was, once it is seen to open as a year database.
+            // Sound: left as it was, once it is seen to open as a year
+            // database. Read only, a file in write-ahead log mode gets the
+            // log and its index made beside it; a read-write open and close
+            // folds them in and removes them again.
             conn.Close();
             YearConnection year(QStringLiteral("Repair open ") + path);
-            return OpenYearDatabase(year, path);
+            QSqlError e = OpenYearDatabaseForReading(year, path);
+            year.Close();
+            if (!e.isValid() && !ExistingSideFiles(path).isEmpty()) {
+                e = OpenYearDatabase(year, path);
+                year.Close();
+            }
+            return e;
         }
     }
     const QDir folder(info.absolutePath());
@@ -304,6 +319,13 @@ QSqlError RepairYearDatabase(const QString& path) {
     const QString damaged = folder.filePath(DamagedFileName(name));
     if (!RemoveWithSideFiles(rebuilt)) return CannotRemove(rebuilt);
     if (QSqlError e = Rebuild(path, rebuilt); e.isValid()) {
+        RemoveWithSideFiles(rebuilt);
+        return e;
+    }
+    // The damaged file, read through its log, is settled before anything
+    // is removed or renamed, so that a failure to fold its log in leaves
+    // every name as it was.
+    if (QSqlError e = SettleYearFile(path); e.isValid()) {
         RemoveWithSideFiles(rebuilt);
         return e;
     }

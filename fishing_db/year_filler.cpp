@@ -12,7 +12,7 @@
 #include "astronomy/sun_day.h"
 #include "core/daylight.h"
 #include "core/month_model.h"
-#include "fishing_db/file_rename.h"
+#include "fishing_db/write_ahead_log.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -160,8 +160,12 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
     // A file under the filling name is what an interrupted fill left; it is
     // never a year database, so it is made again from nothing.
     const QString filling = FillingFilePath(path);
-    if (QFileInfo::exists(filling) && !QFile::remove(filling)) {
-        return Failure(QStringLiteral("Cannot remove %1.").arg(QDir::toNativeSeparators(filling)));
+    // Its journal too: SQLite would roll it into the new file of that name.
+    for (const QString& stale : QStringList{filling} + SideFilePaths(filling)) {
+        if (QFileInfo::exists(stale) && !QFile::remove(stale)) {
+            return Failure(
+                QStringLiteral("Cannot remove %1.").arg(QDir::toNativeSeparators(stale)));
+        }
     }
 
     QSqlError error;
@@ -171,18 +175,16 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
         if (!error.isValid()) error = InsertYear(state, conn.Database(), progress);
         conn.Close();
     }
-    if (!error.isValid()) {
-        // Never QFile::rename: where the file system refuses, it copies onto
-        // the target, truncating a year file that appeared meanwhile.
-        const QString reason = RenameWithoutReplacing(filling, path);
-        if (!reason.isEmpty()) {
-            error = Failure(QStringLiteral("Cannot rename %1 to %2: %3")
-                                .arg(QDir::toNativeSeparators(filling), native, reason));
-        }
-    }
+    // The file was built with the rollback journal and is closed; the move
+    // checks that nothing is left beside it and that no journal or log of an
+    // older file waits beside the year name, and never replaces a file (never
+    // QFile::rename: where the file system refuses, it copies onto the
+    // target, truncating a year file that appeared meanwhile).
+    if (!error.isValid()) error = MoveYearFile(filling, path);
     if (error.isValid()) {
         QFile::remove(filling);
-        QFile::remove(filling + QStringLiteral("-journal"));
+        for (const QString& side : SideFilePaths(filling))
+            QFile::remove(side);
     }
     return error;
 }

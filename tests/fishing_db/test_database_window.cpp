@@ -15,6 +15,7 @@
 #include "fishing_db/database_window.h"
 #include "fishing_db/record_set.h"
 #include "fishing_db/record_window.h"
+#include "fishing_db/write_ahead_log.h"
 #include "fishing_db/year_files.h"
 #include "rename_interposer.h"
 #include "window_support.h"
@@ -23,6 +24,14 @@ namespace {
 
 using fishing_db::FrmSelectDB;
 using fishing_db_test::YearFileTest;
+
+// The file in the form the program moves it in: its write-ahead log folded
+// in and back in rollback mode, so that what a command keeps of it can be
+// compared byte for byte.
+void Settle(const QString& path) {
+    const QSqlError e = fishing_db::SettleYearFile(path);
+    ASSERT_FALSE(e.isValid()) << e.text().toStdString();
+}
 
 QByteArray Digest(const QString& path) {
     QFile f(path);
@@ -230,6 +239,7 @@ TEST_F(DatabaseWindowTest, CompactingTwiceKeepsOneBackupAndEveryRow) {
     link_.TakeTexts();
 
     Log(path, "Second");
+    Settle(path);
     const QByteArray beforeSecond = Digest(path);
     Select(w, "2003.mdb");
     w.CmdCompact_Click();
@@ -245,6 +255,7 @@ TEST_F(DatabaseWindowTest, CompactionFailuresAreReportedAndLeaveTheFile) {
     coretest::ScopedTimeZone tz("America/New_York");
     const QString path = Filled(st_);
     Log(path, "Kept");
+    Settle(path);
     const QByteArray before = Digest(path);
     // A stale compacted copy is removed first; a backup that cannot be
     // removed (a folder of that name) stops the compaction before the file
@@ -276,6 +287,7 @@ TEST_F(DatabaseWindowTest, AFailedLastRenamePutsTheYearFileBack) {
     coretest::ScopedTimeZone tz("America/New_York");
     const QString path = Filled(st_);
     Log(path, "Kept");
+    Settle(path);
     const QByteArray before = Digest(path);
     const QString compacted = Path("New2003.mdb");
     // The compacted copy goes missing right before it would take the name.
@@ -312,11 +324,11 @@ TEST_F(DatabaseWindowTest, CompactionTakesOnlyAYearFileName) {
 TEST_F(DatabaseWindowTest, AFileInUseIsNeitherCompactedRepairedNorDeleted) {
     coretest::ScopedTimeZone tz("America/New_York");
     const QString path = Filled(st_);
-    const QByteArray before = Digest(path);
     fishing_db::RecordSet inUse("record window");
     inUse.SetDatabaseName(path);
     inUse.SetRecordSource("select * from table1");
     ASSERT_FALSE(inUse.Refresh().isValid());
+    const QByteArray before = Digest(path);
     FrmSelectDB& w = Show();
     Select(w, "2003.mdb");
     w.CmdCompact_Click();
@@ -390,6 +402,7 @@ TEST_F(RepairTest, ADamagedWorkingTableIsDroppedAndTable1KeptWhole) {
     const qint64 root =
         Scalar(path, "SELECT rootpage FROM sqlite_master WHERE name = 'table3'").toLongLong();
     ASSERT_GT(root, 1);
+    Settle(path);
     Scribble(path, root, pageSize);
     const QByteArray damaged = Digest(path);
     EXPECT_EQ(Repair("2003.mdb"), std::vector<QString>{"Repair Completed!"});

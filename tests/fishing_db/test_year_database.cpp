@@ -275,6 +275,8 @@ TEST_F(YearDatabaseTest, OpenFindsAFileWhosePathHoldsUriCharacters) {
     EXPECT_FALSE(e.isValid()) << e.text().toStdString();
     QSqlQuery q(conn.Database());
     EXPECT_TRUE(q.exec("select count(*) from table1") && q.next());
+    q.finish();
+    conn.Close();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"2003.mdb"}));
 }
 

@@ -1,0 +1,205 @@
+#include "fishing_db/write_ahead_log.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+
+#include "fishing_db/file_rename.h"
+#include "fishing_db/year_database.h"
+
+namespace fishing_db {
+
+namespace {
+
+QSqlError Failure(const QString& text) {
+    return QSqlError(text, QString(), QSqlError::UnknownError);
+}
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// The first value of one statement, or the error that stopped it.
+QSqlError Answer(const QSqlDatabase& db, const QString& sql, QVariant* value) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) return q.lastError();
+    if (!q.next()) {
+        return q.lastError().isValid() ? q.lastError()
+                                       : Failure(QStringLiteral("%1 gave no answer.").arg(sql));
+    }
+    *value = q.value(0);
+    return QSqlError();
+}
+
+// The checkpoint, the switch to the rollback journal and the close, on a
+// connection of its own. False only when SQLite cannot read the file at all,
+// which *error then says.
+bool Settle(const QString& path, QSqlError* error) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        QStringLiteral("QSQLITE"),
+        QStringLiteral("settle-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString name = db.connectionName();
+    bool readable = true;
+    {
+        // Opened for reading and writing but never made, the path
+        // percent-encoded so that none of its characters is read as the
+        // URI's syntax.
+        // Nothing in this program lets go of a file while it waits here, so
+        // a connection elsewhere is waited for only briefly.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
+        db.setDatabaseName(
+            QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+            QStringLiteral("?mode=rw"));
+        QVariant v;
+        if (!db.open()) {
+            *error = db.lastError();
+            readable = false;
+        } else if (QSqlError e = Answer(db, QStringLiteral("PRAGMA user_version"), &v);
+                   e.isValid()) {
+            // The first read rolls back a stopped write's journal and reads
+            // the log in; a file that fails it is no database SQLite knows.
+            *error = e;
+            readable = false;
+        } else {
+            // busy, log frames, frames checkpointed: busy 1 is a checkpoint
+            // that another connection kept from finishing.
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !q.next()) {
+                *error = q.lastError().isValid()
+                             ? q.lastError()
+                             : Failure(QStringLiteral("The log of %1 cannot be folded into it.")
+                                           .arg(Native(path)));
+            } else if (q.value(0).toInt() != 0) {
+                *error = Failure(
+                    QStringLiteral("The log of %1 cannot be folded into it: the file is in use.")
+                        .arg(Native(path)));
+            }
+            q.finish();
+            if (!error->isValid()) {
+                if (QSqlError e = Answer(db, QStringLiteral("PRAGMA journal_mode=DELETE"), &v);
+                    e.isValid()) {
+                    *error = e;
+                } else if (v.toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) !=
+                           0) {
+                    *error = Failure(QStringLiteral("%1 cannot leave its write-ahead log (%2).")
+                                         .arg(Native(path), v.toString()));
+                }
+            }
+        }
+        db.close();
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+    return readable;
+}
+
+bool SyncFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return fsync(f.handle()) == 0;
+}
+
+}  // namespace
+
+QStringList SideFilePaths(const QString& path) {
+    return {path + QStringLiteral("-journal"), path + QStringLiteral("-wal"),
+            path + QStringLiteral("-shm")};
+}
+
+QStringList ExistingSideFiles(const QString& path) {
+    QStringList found;
+    for (const QString& side : SideFilePaths(path)) {
+        if (QFileInfo::exists(side)) found << side;
+    }
+    return found;
+}
+
+void UseWriteAheadLog(const QSqlDatabase& db) {
+    QVariant mode;
+    const bool wal = !Answer(db, QStringLiteral("PRAGMA journal_mode=WAL"), &mode).isValid() &&
+                     mode.toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0;
+    // With the log every commit stays consistent at NORMAL (only the latest
+    // may be lost to a power cut); the rollback journal needs FULL for that.
+    QSqlQuery q(db);
+    q.exec(wal ? QStringLiteral("PRAGMA synchronous=NORMAL")
+               : QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+FullSync::FullSync(const QSqlDatabase& db) : db_(db) {
+    QVariant level;
+    if (QSqlError e = Answer(db_, QStringLiteral("PRAGMA synchronous"), &level); e.isValid()) {
+        error_ = e;
+        return;
+    }
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("PRAGMA synchronous=FULL"))) {
+        error_ = q.lastError();
+        return;
+    }
+    previous_ = QString::number(level.toInt());
+}
+
+FullSync::~FullSync() {
+    // A level that cannot be put back stays at FULL, which is only slower.
+    if (previous_.isEmpty()) return;
+    QSqlQuery q(db_);
+    q.exec(QStringLiteral("PRAGMA synchronous=") + previous_);
+}
+
+QSqlError SettleYearFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        return Failure(QStringLiteral("%1 does not exist.").arg(Native(path)));
+    }
+    QSqlError error;
+    const bool readable = Settle(path, &error);
+    // A rollback journal that the settled file's first read left is not hot
+    // (empty, or its header cleared by the commit that ended it): it holds
+    // nothing of this file, but could be taken for a later file's.
+    const QString journal = SideFilePaths(path).front();
+    if (readable && !error.isValid() && QFileInfo::exists(journal) && !QFile::remove(journal)) {
+        return Failure(QStringLiteral("Cannot remove %1.").arg(Native(journal)));
+    }
+    const QStringList left = ExistingSideFiles(path);
+    // What SQLite cannot read holds no log of its own; with nothing beside
+    // it, there is nothing to lose by moving it.
+    if (!readable && left.isEmpty()) return QSqlError();
+    if (error.isValid()) {
+        return Failure(
+            QStringLiteral("%1 cannot be closed for moving: %2").arg(Native(path), error.text()));
+    }
+    if (!left.isEmpty()) {
+        return Failure(QStringLiteral("%1 cannot be closed for moving: %2 remains.")
+                           .arg(Native(path), Native(left.front())));
+    }
+    return QSqlError();
+}
+
+QSqlError MoveYearFile(const QString& from, const QString& to) {
+    if (QSqlError e = SettleYearFile(from); e.isValid()) return e;
+    if (QFileInfo::exists(to)) {
+        return Failure(
+            QStringLiteral("Cannot rename %1 to %2: %2 exists.").arg(Native(from), Native(to)));
+    }
+    // A journal or log beside a name that no file holds is what an older
+    // file of that name left; SQLite would read it into this one.
+    for (const QString& side : ExistingSideFiles(to)) {
+        if (!QFile::remove(side)) {
+            return Failure(QStringLiteral("Cannot remove %1.").arg(Native(side)));
+        }
+    }
+    // The file's pages reach the disk before its new name does, so that a
+    // power cut never leaves the name on a file short of what it held.
+    if (!SyncFile(from)) {
+        return Failure(QStringLiteral("Cannot write %1 to the disk.").arg(Native(from)));
+    }
+    const QString why = RenameWithoutReplacing(from, to);
+    if (why.isEmpty()) return QSqlError();
+    return Failure(QStringLiteral("Cannot rename %1 to %2: %3").arg(Native(from), Native(to), why));
+}
+
+}  // namespace fishing_db
