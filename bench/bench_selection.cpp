@@ -9,6 +9,7 @@
 #include "core/daylight.h"
 #include "core/location.h"
 #include "core/month_model.h"
+#include "fishing_db/record_set.h"
 #include "fishing_db/selection_queries.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_filler.h"
@@ -39,7 +40,8 @@ QString FilledYear(QTemporaryDir& folder) {
 // "Either Major Between" (two time ranges joined by "or", the slowest
 // condition to test) from 6 AM to 6 PM, and "Moon Age" 3 to 20: the month
 // step and both criteria into table2 and table3 of a filled year, one
-// transaction, on a connection of its own as the command opens it.
+// transaction, on a connection of its own as the command opens it, beside the
+// record window's.
 static void BM_SelectionQuery(benchmark::State& st) {
     benchsupport::EnsureApplication();
     QTemporaryDir folder;
@@ -51,6 +53,15 @@ static void BM_SelectionQuery(benchmark::State& st) {
     c.Checked[fishing_db::kMoonAgeBetween] = true;
     c.Boxes.Text6[5] = "3";
     c.Boxes.Text6[6] = "20";
+    // The command runs from the record window, whose record set keeps the
+    // file open meanwhile.
+    fishing_db::RecordSet recordWindow(QStringLiteral("bench record window"));
+    recordWindow.SetDatabaseName(path);
+    recordWindow.SetRecordSource(QStringLiteral("select * from table1"));
+    if (const QSqlError e = recordWindow.Refresh(); e.isValid()) {
+        st.SkipWithError(qPrintable(e.text()));
+        return;
+    }
     for (auto _ : st) {
         const fishing_db::SelectionPlan plan = fishing_db::PlanSelection(c, 0);
         const QSqlError e = fishing_db::RunTableSteps(path, plan.steps);
