@@ -40,8 +40,7 @@ QString FilledYear(QTemporaryDir& folder) {
 // "Either Major Between" (two time ranges joined by "or", the slowest
 // condition to test) from 6 AM to 6 PM, and "Moon Age" 3 to 20: the month
 // step and both criteria into table2 and table3 of a filled year, one
-// transaction, on a connection of its own as the command opens it, beside the
-// record window's.
+// transaction, on the record window's connection as the command runs them.
 static void BM_SelectionQuery(benchmark::State& st) {
     benchsupport::EnsureApplication();
     QTemporaryDir folder;
@@ -53,8 +52,8 @@ static void BM_SelectionQuery(benchmark::State& st) {
     c.Checked[fishing_db::kMoonAgeBetween] = true;
     c.Boxes.Text6[5] = "3";
     c.Boxes.Text6[6] = "20";
-    // The command runs from the record window, whose record set keeps the
-    // file open meanwhile.
+    // The record window, whose record set holds the file open and runs the
+    // command's steps.
     fishing_db::RecordSet recordWindow(QStringLiteral("bench record window"));
     recordWindow.SetDatabaseName(path);
     recordWindow.SetRecordSource(QStringLiteral("select * from table1"));
@@ -64,7 +63,7 @@ static void BM_SelectionQuery(benchmark::State& st) {
     }
     for (auto _ : st) {
         const fishing_db::SelectionPlan plan = fishing_db::PlanSelection(c, 0);
-        const QSqlError e = fishing_db::RunTableSteps(path, plan.steps);
+        const QSqlError e = recordWindow.RunTableSteps(plan.steps);
         if (e.isValid()) {
             st.SkipWithError(qPrintable(e.text()));
             break;

@@ -166,6 +166,11 @@ QVariant RecordSet::Field(const QString& name) const {
     return r ? r->value(name) : QVariant();
 }
 
+QSqlError RecordSet::RunTableSteps(const std::vector<TableStep>& steps) {
+    if (QSqlError e = Open(); e.isValid()) return e;
+    return fishing_db::RunTableSteps(conn_.Database(), steps);
+}
+
 QSqlError RecordSet::UpdateLog(const LogEntry& entry) {
     const QSqlRecord* current = Current();
     if (!current) return Failure(QStringLiteral("No current record."));

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "fishing_db/selection_queries.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_files.h"
 
@@ -87,6 +88,13 @@ class RecordSet {
     // current row then holds what table1 holds. Nothing is written when any
     // part fails.
     QSqlError UpdateLog(const LogEntry& entry);
+
+    // Runs a selection's steps on this record set's connection (opened on
+    // DatabaseName when it is not), in one transaction: all or nothing. The
+    // rows read stay as they are until the next Refresh. The file is not
+    // opened and checked again for each selection, and the working tables'
+    // pages stay in this connection's cache for the refresh that follows.
+    QSqlError RunTableSteps(const std::vector<TableStep>& steps);
 
   private:
     QSqlError Open();

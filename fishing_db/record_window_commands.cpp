@@ -24,12 +24,13 @@ void frmTable1::cmdSelect_Click() {
     }
     if (!ConfirmLeaveRecord()) return;
     // The record set holds its rows in memory and no statement on the file,
-    // so the steps can replace the working tables under the view; on failure
-    // they are rolled back and the view stays as it was.
+    // so the steps can replace the working tables under the view, on its
+    // connection; on failure they are rolled back and the view stays as it
+    // was.
     QSqlError error;
     {
         ui::BusyPointer busy;
-        error = RunTableSteps(state_.db.DbPath, plan.steps);
+        error = data1_.RunTableSteps(plan.steps);
     }
     if (error.isValid()) {
         Data1_Error(error);
@@ -46,7 +47,7 @@ void frmTable1::Command1_Click() {
     QSqlError error;
     {
         ui::BusyPointer busy;
-        error = RunTableSteps(state_.db.DbPath, AllRecordsSteps());
+        error = data1_.RunTableSteps(AllRecordsSteps());
     }
     if (error.isValid()) Data1_Error(error);
 }

@@ -6,8 +6,9 @@
 //
 // A selection is planned first: every checked criterion must have its boxes
 // filled and every number box must hold a number, else nothing runs. The
-// plan's steps then run in one transaction on their own connection, so a
-// failing step leaves the working tables as the previous selection left them.
+// plan's steps then run in one transaction (on the record window's
+// connection), so a failing step leaves the working tables as the previous
+// selection left them.
 // Values reach SQL only as bound parameters; table1 is only read.
 
 #include <QSqlDatabase>

@@ -124,12 +124,14 @@ TEST_F(WriteAheadLogTest, ALogEntryWaitsOnTheDiskWhileASelectionDoesNot) {
     EXPECT_EQ(pragma("journal_mode"), "wal");
     EXPECT_EQ(pragma("synchronous"), "1");  // NORMAL
 
-    // The selection, on a connection of its own beside the record window's.
     // The log's first commit writes the log's header to the disk; the
-    // commits after it append to the log without waiting.
-    ASSERT_FALSE(fishing_db::RunTableSteps(path, fishing_db::AllRecordsSteps()).isValid());
+    // selections after it append to the log without waiting, on a
+    // connection of their own as on the record window's.
+    const auto steps = fishing_db::AllRecordsSteps();
+    ASSERT_FALSE(records.RunTableSteps(steps).isValid());
     DiskSyncs() = 0;
-    ASSERT_FALSE(fishing_db::RunTableSteps(path, fishing_db::AllRecordsSteps()).isValid());
+    ASSERT_FALSE(fishing_db::RunTableSteps(path, steps).isValid());
+    ASSERT_FALSE(records.RunTableSteps(steps).isValid());
     EXPECT_EQ(DiskSyncs(), 0);
 
     fishing_db::LogEntry entry;
@@ -137,8 +139,12 @@ TEST_F(WriteAheadLogTest, ALogEntryWaitsOnTheDiskWhileASelectionDoesNot) {
     DiskSyncs() = 0;
     ASSERT_FALSE(records.UpdateLog(entry).isValid());
     EXPECT_GE(DiskSyncs(), 1);
-    EXPECT_EQ(pragma("synchronous"), "1");
     EXPECT_EQ(records.Field("TakenWith").toString(), "Spinner");
+    // And the record window's connection is back at NORMAL.
+    EXPECT_EQ(pragma("synchronous"), "1");
+    DiskSyncs() = 0;
+    ASSERT_FALSE(records.RunTableSteps(steps).isValid());
+    EXPECT_EQ(DiskSyncs(), 0);
 }
 
 TEST_F(WriteAheadLogTest, AKilledProgramsLogEntryIsThereAtTheNextOpen) {
