@@ -1,5 +1,6 @@
 #include "fishing_db/write_ahead_log.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -104,6 +105,13 @@ bool SyncFile(const QString& path) {
     return fsync(f.handle()) == 0;
 }
 
+void SyncFolder(const QString& folder) {
+    const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
 }  // namespace
 
 QStringList SideFilePaths(const QString& path) {
@@ -198,8 +206,14 @@ QSqlError MoveYearFile(const QString& from, const QString& to) {
         return Failure(QStringLiteral("Cannot write %1 to the disk.").arg(Native(from)));
     }
     const QString why = RenameWithoutReplacing(from, to);
-    if (why.isEmpty()) return QSqlError();
-    return Failure(QStringLiteral("Cannot rename %1 to %2: %3").arg(Native(from), Native(to), why));
+    if (!why.isEmpty()) {
+        return Failure(
+            QStringLiteral("Cannot rename %1 to %2: %3").arg(Native(from), Native(to), why));
+    }
+    // And the new name reaches the disk before the next step of a command
+    // builds on it.
+    SyncFolder(QFileInfo(to).absolutePath());
+    return QSqlError();
 }
 
 }  // namespace fishing_db

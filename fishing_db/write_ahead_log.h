@@ -62,8 +62,9 @@ QSqlError SettleYearFile(const QString& path);
 
 // Gives the database file `from` the name `to`: settles it, removes what an
 // older file of the name `to` left beside that name (only while no file of
-// that name exists), then renames without ever replacing a file. Any failure
-// leaves `from` under its own name.
+// that name exists), writes the file to the disk, renames it without ever
+// replacing a file and writes the folder's new entry to the disk. Any
+// failure leaves `from` under its own name.
 QSqlError MoveYearFile(const QString& from, const QString& to);
 
 }  // namespace fishing_db
