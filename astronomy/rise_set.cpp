@@ -353,7 +353,6 @@ void RiseTransitSet(EngineState& s) {
         if (e > 0 && (!settled || (e == 1) != (lastH < 0))) doubtful = true;
         if (x < 0 || x > 1) continue;
         flag[e] = 0;
-        if (e == 0) transitAlt = ArcSin(sinPhi * sinD2 + cosPhi * cosD2 * std::cos(lastH));
     }
     if (flag[1] == 0 && flag[2] == 0 && std::fabs(m[1] - m[2]) < kTolerance) doubtful = true;
 
@@ -381,10 +380,26 @@ void RiseTransitSet(EngineState& s) {
         if (scan.hasSet) m[2] = scan.set;
     }
 
-    // Azimuths from the declination at 0 h of the day.
+    // Each event's azimuth or altitude with the body's place at the event's
+    // own instant: the Moon's declination moves up to 6 degrees a day.
+    // Events outside the day keep the stand-in 1.
+    const double n0 = deltaT / 86400;
+    if (flag[0] == 0) {
+        const double theta = Modulo(theta0 + kSiderealRate * m[0], TwoPi);
+        const double alpha = Interpolate3(a1, a2, a3, m[0] + n0);
+        double sinDelta, cosDelta;
+        SinCos(Interpolate3(d1, d2, d3, m[0] + n0), sinDelta, cosDelta);
+        transitAlt = ArcSin(sinPhi * sinDelta + cosPhi * cosDelta * std::cos(theta - lon - alpha));
+    }
+    // Azimuth from the north at altitude h0 for the declination of instant m,
+    // east of the meridian at a rise and west of it at a set.
+    const auto azimuthAt = [&](double at) {
+        const double sinDelta = std::sin(Interpolate3(d1, d2, d3, at + n0));
+        return ArcCos((sinDelta - sinPhi * sinAlt0) / (cosPhi * cosAlt0));
+    };
     double riseAz = 1, setAz = 1;
-    if (flag[1] == 0) riseAz = ArcCos((sinD2 - sinPhi * sinAlt0) / (cosPhi * cosAlt0));
-    if (flag[2] == 0) setAz = TwoPi - riseAz;
+    if (flag[1] == 0) riseAz = azimuthAt(m[1]);
+    if (flag[2] == 0) setAz = TwoPi - azimuthAt(m[2]);
 
     s.AstroResult[1] = 24 * m[0];
     s.AstroResult[2] = 24 * m[1];

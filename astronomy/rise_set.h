@@ -19,7 +19,8 @@ namespace astro {
 // Julian Day of 0 h of the date.
 // Out: AstroResult 1 transit, 2 rise, 3 set (hours after 0 h UT of the date,
 // not reduced), 4 transit altitude, 5 rise azimuth, 6 set azimuth (radians,
-// 1 when the event is not inside the local day), 10..12 the in-day flags of
+// from the north; each with the body's place interpolated to the event's own
+// instant; 1 when the event is not inside the local day), 10..12 the in-day flags of
 // transit, rise, set (0 inside, 2 not); RiseSetFlag 0 crosses h0 in the local
 // day, 1 above h0 all the local day, -1 below h0 all the local day. Where an
 // event is not inside the day its hours are what the search settled on (as a

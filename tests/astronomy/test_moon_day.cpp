@@ -10,6 +10,7 @@
 #include <string>
 
 #include "astronomy/clock_text.h"
+#include "astronomy/delta_t.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_day.h"
 #include "astronomy/rise_set.h"
@@ -63,7 +64,10 @@ const astro::LocationState kFairbanks = Place(64.84, 147.72, 9);
 constexpr double kNearMidnightHours = 2.0 / 60;
 
 // Moonrise, transit and moonset of every reference day within 2 minutes (5
-// at Fairbanks, where the Moon meets the horizon at a shallow angle), an
+// at Fairbanks, where the Moon meets the horizon at a shallow angle), their
+// azimuths within 1 degree (5 at Fairbanks), the transit altitude that of
+// the Moon's declination at the transit within 0.05 degree (0.1 at
+// Fairbanks), an
 // event on the day exactly when the reference has one except within 2
 // minutes of midnight, and the illuminated percentage and waxing at local
 // noon. At Fairbanks (circumpolar limit 25.16 degrees) the Moon's declination,
@@ -81,6 +85,8 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
     const char* kColumns[3] = {"moonrise_h", "moon_transit_h", "moonset_h"};
     struct Tally {
         double minutes[3] = {0, 0, 0};
+        double azimuthDeg[2] = {0, 0};  // rise, set
+        double transitAltDeg = 0;
         double illumPoints = 0;
         int days = 0;
         int nearMidnight = 0;  // events the midnight margin let differ in their day
@@ -97,6 +103,7 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
             static_cast<int>(testsupport::CsvNumber(row, "zone_hours_west")));
         const double jd = CivilJD(date);
         const double tolMinutes = place == "fairbanks" ? 5 : 2;
+        const double tolAzimuthDeg = place == "fairbanks" ? 5 : 1;
         astro::EngineState s;
         astro::MoonDayFigures(s, loc, NoonBar(loc), jd);
         Tally& t = tally[place];
@@ -115,6 +122,15 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
                 minutes = std::min(minutes, 24 - minutes) * 60;
                 t.minutes[e] = std::max(t.minutes[e], minutes);
                 EXPECT_LE(minutes, tolMinutes) << "ours " << ours[e] << " h, reference " << want;
+                if (e != 1) {
+                    const double az = e == 0 ? ev.RiseAzimuth : ev.SetAzimuth;
+                    const double wantAz =
+                        testsupport::CsvNumber(row, e == 0 ? "moonrise_az_deg" : "moonset_az_deg");
+                    const double deg = std::fabs(az * RadToDeg - wantAz);
+                    double& worst = t.azimuthDeg[e / 2];
+                    worst = std::max(worst, deg);
+                    EXPECT_LE(deg, tolAzimuthDeg) << "azimuth, reference " << wantAz;
+                }
             } else if (wantOnDay != oursOnDay) {
                 const double onlyOne = wantOnDay ? want : ours[e];
                 const bool nearMidnight = std::min(onlyOne, 24 - onlyOne) < kNearMidnightHours;
@@ -122,6 +138,25 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
                 EXPECT_TRUE(nearMidnight)
                     << "ours " << ours[e] << " h with flag " << flags[e] << ", reference " << want;
             }
+        }
+
+        // On the meridian the altitude is 90 degrees less the distance of
+        // the declination from the latitude; the declination is the Moon's
+        // own at the transit instant (dynamical time). The engine takes it
+        // interpolated from the places at 0 h of three days; Fairbanks' local
+        // day reaches 1.4 days past the middle one, where the interpolation
+        // departs from the Moon's path by up to 0.09 degree on days of fast
+        // motion in declination.
+        const double tolAltitudeDeg = place == "fairbanks" ? 0.1 : 0.05;
+        if (ev.TransitFlag == 0) {
+            const double ut = jd + loc.ZoneDays + ev.Transit / 24;
+            astro::EngineState place;
+            astro::MoonPosition(place, ut + astro::DeltaT(ut) / 86400);
+            const double decDeg = place.AstroResult[9] * RadToDeg;
+            const double wantAlt = 90 - std::fabs(loc.CurLat - decDeg);
+            const double deg = std::fabs(ev.TransitAltitude * RadToDeg - wantAlt);
+            t.transitAltDeg = std::max(t.transitAltDeg, deg);
+            EXPECT_LE(deg, tolAltitudeDeg) << "transit altitude, declination " << decDeg;
         }
 
         const double wantFraction = testsupport::CsvNumber(row, "moon_illum_noon");
@@ -138,13 +173,15 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
     }
 
     for (const auto& [place, t] : tally) {
-        char line[300];
+        char line[400];
         std::snprintf(line, sizeof line,
-                      "%d days: rise %.2f min, transit %.2f min, set %.2f min, illumination "
+                      "%d days: rise %.2f min, transit %.2f min, set %.2f min, rise azimuth "
+                      "%.3f deg, set azimuth %.3f deg, transit altitude %.4f deg, illumination "
                       "%.2f points; %d events on the other side of midnight; waxing differs on "
                       "%d of %d days with a fraction below 0.01 or above 0.99",
-                      t.days, t.minutes[0], t.minutes[1], t.minutes[2], t.illumPoints,
-                      t.nearMidnight, t.syzygyWaxingMisses, t.syzygyDays);
+                      t.days, t.minutes[0], t.minutes[1], t.minutes[2], t.azimuthDeg[0],
+                      t.azimuthDeg[1], t.transitAltDeg, t.illumPoints, t.nearMidnight,
+                      t.syzygyWaxingMisses, t.syzygyDays);
         std::printf("largest differences, %s: %s\n", place.c_str(), line);
         ::testing::Test::RecordProperty("largest_" + place, line);
     }
@@ -191,7 +228,6 @@ TEST(MoonRiseTransitSet, DaysWhenTheMoonGrazesTheHorizon) {
         }
         if (!std::isnan(c.set)) {
             EXPECT_NEAR(ev.Set, c.set, kTolHours);
-            EXPECT_DOUBLE_EQ(ev.SetAzimuth, 2 * astro::Pi - ev.RiseAzimuth);
         } else {
             EXPECT_EQ(ev.SetAzimuth, 1);
         }
