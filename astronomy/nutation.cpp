@@ -49,6 +49,13 @@ double MeanObliquity(double jd) {
 }
 
 void Nutation(EngineState& s, double jd) {
+    for (const EngineState::NutationMemo& m : s.NutationMemos) {
+        if (m.jd == jd) {
+            s.NutLon = m.lon;
+            s.NutObl = m.obl;
+            return;
+        }
+    }
     const double t = (jd - 2451545.0) / 36525.0;
     const double args[5] = {Argument(kElongation, t), Argument(kSunAnomaly, t),
                             Argument(kMoonAnomaly, t), Argument(kMoonLatitude, t),
@@ -75,6 +82,8 @@ void Nutation(EngineState& s, double jd) {
     }
     s.NutLon = dpsi * DegToRad / 3600;
     s.NutObl = deps * DegToRad / 3600;
+    s.NutationMemos[s.NextNutationMemo] = {jd, s.NutLon, s.NutObl};
+    s.NextNutationMemo = static_cast<uint8_t>((s.NextNutationMemo + 1) % s.NutationMemos.size());
 }
 
 }  // namespace astro

@@ -9,8 +9,13 @@
 namespace astro {
 
 void EclipticToEquatorial(EngineState& s, double lambda, double beta, double epsilon) {
-    const double y = std::sin(lambda) * std::cos(epsilon) - std::sin(epsilon) * std::tan(beta);
-    const double x = std::cos(lambda);
+    // Each angle's sine and cosine once, from one call.
+    double sinLambda, cosLambda, sinEps, cosEps, sinBeta, cosBeta;
+    SinCos(lambda, sinLambda, cosLambda);
+    SinCos(epsilon, sinEps, cosEps);
+    SinCos(beta, sinBeta, cosBeta);
+    const double y = sinLambda * cosEps - sinEps * std::tan(beta);
+    const double x = cosLambda;
     const double a = std::atan(y / x);
     if (x < 0) {
         s.EquRA = a + Pi;
@@ -19,8 +24,7 @@ void EclipticToEquatorial(EngineState& s, double lambda, double beta, double eps
     } else {
         s.EquRA = a;
     }
-    s.EquDec = ArcSin(std::sin(beta) * std::cos(epsilon) +
-                      std::sin(epsilon) * std::cos(beta) * std::sin(lambda));
+    s.EquDec = ArcSin(sinBeta * cosEps + sinEps * cosBeta * sinLambda);
 }
 
 namespace {
