@@ -31,4 +31,25 @@ class AngleMultiples {
     std::array<Unit, 2 * N + 1> terms_{};
 };
 
+// Multiplies u by the point of K x (from m) unless K is 0.
+template <int K, int N>
+inline void TimesMultiple(Unit& u, bool& any, const AngleMultiples<N>& m) {
+    if constexpr (K != 0) {
+        u = any ? u * m[K] : m[K];
+        any = true;
+    }
+}
+
+// The point of the argument K1 x1 + K2 x2 + ..., with the multiples known when
+// compiling: the product of the multiples' points in the order given. A
+// multiple of 0 has the point 1, which leaves every bit of a product as it
+// is, so it is left out rather than multiplied.
+template <int... K, int... N>
+inline Unit PointOf(const AngleMultiples<N>&... m) {
+    Unit u{1, 0};
+    bool any = false;
+    (TimesMultiple<K>(u, any, m), ...);
+    return u;
+}
+
 }  // namespace astro

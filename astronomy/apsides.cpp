@@ -1,7 +1,7 @@
 #include "astronomy/apsides.h"
 
 #include <cmath>
-#include <span>
+#include <utility>
 
 #include "astronomy/angle_multiples.h"
 #include "astronomy/toolkit.h"
@@ -120,18 +120,28 @@ constexpr bool MultiplesWithin(const std::array<ApsisTerm, n>& terms, int maxD) 
 static_assert(MultiplesWithin(kPerigeeTerms, 24));
 static_assert(MultiplesWithin(kApogeeTerms, 12));
 
-// maxD: the largest multiple of D in the terms.
-template <int maxD>
-double PeriodicSum(std::span<const ApsisTerm> terms, double d, double m, double f, double t) {
+// One term of a table, its multiples known when compiling.
+template <const auto& Terms, size_t I, int maxD>
+double ApsisTermValue(const AngleMultiples<maxD>& dm, const AngleMultiples<2>& mm,
+                      const AngleMultiples<4>& fm, double t) {
+    constexpr ApsisTerm term = Terms[I];
+    const double coef = term.CoefT == 0 ? term.Coef : term.Coef + term.CoefT * t;
+    return coef * PointOf<term.D, term.M, term.F>(dm, mm, fm).sin;
+}
+
+// The periodic sum of a table, term by term in table order; maxD: the largest
+// multiple of D in the terms.
+template <const auto& Terms, int maxD>
+double PeriodicSum(double d, double m, double f, double t) {
     const AngleMultiples<maxD> dm(d);
     const AngleMultiples<2> mm(m);
     const AngleMultiples<4> fm(f);
-    double sum = 0;
-    for (const ApsisTerm& term : terms) {
-        const double coef = term.CoefT == 0 ? term.Coef : term.Coef + term.CoefT * t;
-        sum += coef * (dm[term.D] * mm[term.M] * fm[term.F]).sin;
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        double sum = 0;
+        ((sum += ApsisTermValue<Terms, I, maxD>(dm, mm, fm, t)), ...);
+        return sum;
     }
-    return sum;
+    (std::make_index_sequence<Terms.size()>());
 }
 
 }  // namespace
@@ -151,8 +161,8 @@ ApsisInstant ApsisOfLunation(double k0, bool apogee) {
         DegToRad;
     const double m = (347.3477 + 27.1577721 * k - 0.0008323 * t2 + 0.000001 * t2 * t) * DegToRad;
     const double f = (316.6109 + 364.5287911 * k - 0.0125131 * t2 + 0.0000148 * t2 * t) * DegToRad;
-    r.Sum = apogee ? PeriodicSum<12>(kApogeeTerms, d, m, f, t)
-                   : PeriodicSum<24>(kPerigeeTerms, d, m, f, t);
+    r.Sum = apogee ? PeriodicSum<kApogeeTerms, 12>(d, m, f, t)
+                   : PeriodicSum<kPerigeeTerms, 24>(d, m, f, t);
     return r;
 }
 

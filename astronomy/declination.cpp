@@ -1,6 +1,7 @@
 #include "astronomy/declination.h"
 
 #include <cmath>
+#include <utility>
 
 #include "astronomy/angle_multiples.h"
 #include "astronomy/toolkit.h"
@@ -122,11 +123,33 @@ struct ExtremeBase {
 constexpr ExtremeBase kNorthBase = {152.2029, 14.8591, 4.6881, 325.8867, 2451562.5897};
 constexpr ExtremeBase kSouthBase = {345.6676, 1.3951, 186.21, 145.1633, 2451548.9289};
 
+// One term of a table, its multiples and form known when compiling.
+template <const std::array<DeclinationTerm, 44>& Terms, size_t I>
+double DeclinationTermValue(const AngleMultiples<2>& dm, const AngleMultiples<1>& mm,
+                            const AngleMultiples<3>& mpm, const AngleMultiples<3>& fm, double e) {
+    constexpr DeclinationTerm t = Terms[I];
+    const Unit arg = PointOf<t.D, t.M, t.Mp, t.F>(dm, mm, mpm, fm);
+    double v = t.Coef * (t.Cosine ? arg.cos : arg.sin);
+    if constexpr (t.EPower == 1) v *= e;
+    return v;
+}
+
+// The periodic sum of a table, term by term in table order.
+template <const std::array<DeclinationTerm, 44>& Terms>
+double DeclinationSum(const AngleMultiples<2>& dm, const AngleMultiples<1>& mm,
+                      const AngleMultiples<3>& mpm, const AngleMultiples<3>& fm, double e) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        double sum = 0;
+        ((sum += DeclinationTermValue<Terms, I>(dm, mm, mpm, fm, e)), ...);
+        return sum;
+    }
+    (std::make_index_sequence<44>());
+}
+
 }  // namespace
 
 DeclinationInstant DeclinationOfLunation(double k, bool north) {
     const ExtremeBase& b = north ? kNorthBase : kSouthBase;
-    const auto& terms = north ? kMaxNorthTerms : kMaxSouthTerms;
     const double t = k / 1336.86;
     const double t2 = t * t;
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
@@ -141,13 +164,8 @@ DeclinationInstant DeclinationOfLunation(double k, bool north) {
     const AngleMultiples<1> mm(m);
     const AngleMultiples<3> mpm(mp);
     const AngleMultiples<3> fm(f);
-    double sum = 0;
-    for (const DeclinationTerm& term : terms) {
-        const Unit arg = dm[term.D] * mm[term.M] * mpm[term.Mp] * fm[term.F];
-        double v = term.Coef * (term.Cosine ? arg.cos : arg.sin);
-        if (term.EPower == 1) v *= e;
-        sum += v;
-    }
+    const double sum = north ? DeclinationSum<kMaxNorthTerms>(dm, mm, mpm, fm, e)
+                             : DeclinationSum<kMaxSouthTerms>(dm, mm, mpm, fm, e);
     DeclinationInstant r;
     r.MeanJDE = b.J0 + 27.321582241 * k + 0.000100695 * t2 - 0.000000141 * t2 * t;
     r.Sum = sum;

@@ -1,6 +1,7 @@
 #include "astronomy/phases.h"
 
 #include <cmath>
+#include <utility>
 
 #include "astronomy/angle_multiples.h"
 #include "astronomy/delta_t.h"
@@ -46,7 +47,7 @@ constexpr std::array<std::array<int16_t, 4>, 27> PhaseArgs = {{
     {2, 1, 0, 2},    // 26 M' + 2M (quarters, E^2)
 }};
 
-const std::array<std::array<double, 3>, 27> PhaseCoef = {{
+constexpr std::array<std::array<double, 3>, 27> PhaseCoef = {{
     {0, 0, 0},
     {-0.40720, -0.40614, -0.62801},  // 1
     {0.17241, 0.17302, 0.17172},     // 2
@@ -118,6 +119,32 @@ constexpr bool PhaseArgsWithin() {
 }
 static_assert(PhaseArgsWithin());
 
+// Row i of the periodic terms in column Column, its multiples known when
+// compiling; a row with a zero coefficient belongs to the other columns and
+// adds nothing.
+template <size_t Column, size_t I>
+void AddPhaseTerm(double& sum, const AngleMultiples<3>& mm, const AngleMultiples<4>& mpm,
+                  const AngleMultiples<2>& fm, const double (&ePower)[3]) {
+    constexpr double coef = PhaseCoef[I][Column];
+    if constexpr (coef != 0) {
+        constexpr auto a = PhaseArgs[I];
+        sum += coef * (PointOf<a[0], a[1], a[2]>(mm, mpm, fm).sin * ePower[a[3]]);
+    }
+}
+
+// The periodic sum of one column (0 New Moon, 1 Full Moon, 2 the quarters),
+// rows 1..26 in table order.
+template <size_t Column>
+double PhaseSum(const AngleMultiples<3>& mm, const AngleMultiples<4>& mpm,
+                const AngleMultiples<2>& fm, const double (&ePower)[3]) {
+    double sum = 0;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (AddPhaseTerm<Column, I + 1>(sum, mm, mpm, fm, ePower), ...);
+    }
+    (std::make_index_sequence<PhaseArgs.size() - 1>());
+    return sum;
+}
+
 // One phase (q = 0 New Moon, 1 First Quarter, 2 Full Moon, 3 Last Quarter)
 // at kq = k + q / 4 and its centuries tq: the mean phase with the node term,
 // the periodic terms and the correction of the quarters (days, JDE).
@@ -134,18 +161,12 @@ double PhaseBeforePlanetaryTerms(double kq, double tq, int q) {
 
     const double e = 1 - tq * (0.002516 + 0.0000074 * tq);
     const double ePower[3] = {1, e, e * e};  // E^0, E, E^2
-    const size_t column = q == 0 ? 0 : q == 2 ? 1 : 2;
     const AngleMultiples<3> mm(m);
     const AngleMultiples<4> mpm(mp);
     const AngleMultiples<2> fm(f);
-    double sum = 0;
-    for (size_t i = 1; i < PhaseArgs.size(); ++i) {
-        const double coef = PhaseCoef[i][column];
-        if (coef == 0) continue;  // adds nothing; the row belongs to the other column
-        const auto& a = PhaseArgs[i];
-        sum += coef * ((mm[a[0]] * mpm[a[1]] * fm[a[2]]).sin * ePower[a[3]]);
-    }
-    jde += sum;
+    jde += q == 0   ? PhaseSum<0>(mm, mpm, fm, ePower)
+           : q == 2 ? PhaseSum<1>(mm, mpm, fm, ePower)
+                    : PhaseSum<2>(mm, mpm, fm, ePower);
 
     if (q == 1 || q == 3) {
         double w = 0.00306 - 0.00038 * e * mm[1].cos + 0.00026 * mpm[1].cos;

@@ -29,6 +29,36 @@ namespace astro {
 // from it).
 void RiseTransitSet(EngineState& s);
 
+// What RiseTransitSet finds before it reads h0, for the searches of one body's
+// day at several altitudes (the Sun's horizon and twilight rows): the inputs
+// in radians, the right ascensions made continuous, and the transit.
+struct RiseTransitDay {
+    double lon, sinPhi, cosPhi;  // longitude (west positive), latitude
+    double a1, a2, a3, d1, d2, d3;
+    double dz;      // the local day's start, days after 0 h UT
+    double deltaT;  // seconds
+    double theta0;  // mean sidereal time at 0 h UT
+    double sinD2, cosD2;
+    double firstTransit, transit;  // first estimate and refined, days after 0 h UT
+    bool transitInDay;
+    double transitAlt;  // 1 when the transit is not inside the day
+    // sin(altitude) - sin(h0) and cos H0 at an instant, less what h0 adds:
+    // sin phi sin delta, cos phi cos delta cos H and cos phi cos delta.
+    struct Place {
+        double sinPhiSinDelta, cosTerm, cosPhiCosDelta;
+    };
+    Place first{}, last{};   // at the local day's start and end
+    bool turnInDay = false;  // the declination's turning point inside the day
+    Place turn{};
+};
+
+// Reads AstroJD and AstroInput as RiseTransitSet does, all but slot 9.
+RiseTransitDay PrepareRiseTransitDay(EngineState& s);
+
+// RiseTransitSet of the prepared day for the altitude h0 (radians): the same
+// AstroResult and RiseSetFlag.
+void RiseTransitSetAt(EngineState& s, const RiseTransitDay& day, double h0);
+
 // Fills AstroJD and AstroInput for RiseTransitSet on the local date whose
 // 0 h is d, at the current location: the body's right ascensions and
 // declinations at 0 h of the day before, the day and the day after (radians)
