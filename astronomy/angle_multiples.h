@@ -15,9 +15,12 @@ namespace astro {
 template <int N>
 class AngleMultiples {
   public:
-    explicit AngleMultiples(double x) {
+    explicit AngleMultiples(double x) : AngleMultiples(PointOfAngle(x)) {}
+
+    // From the point of x itself.
+    explicit AngleMultiples(Unit x) {
         terms_[N] = {1, 0};
-        SinCos(x, terms_[N + 1].sin, terms_[N + 1].cos);
+        terms_[N + 1] = x;
         for (int n = 2; n <= N; ++n)
             terms_[N + n] = terms_[N + n - 1] * terms_[N + 1];
         for (int n = 1; n <= N; ++n)
@@ -28,6 +31,11 @@ class AngleMultiples {
     const Unit& operator[](int m) const { return terms_[static_cast<size_t>(m + N)]; }
 
   private:
+    static Unit PointOfAngle(double x) {
+        Unit u;
+        SinCos(x, u.sin, u.cos);
+        return u;
+    }
     std::array<Unit, 2 * N + 1> terms_{};
 };
 

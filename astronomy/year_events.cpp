@@ -115,8 +115,9 @@ void YearEvents(EngineState& s, const LocationState& loc, int calYear, YearModel
     // 1 January holds the previous year's last new Moon when the year's
     // first comes after 1 January, and the lunation of 1 January of the next
     // year holds every phase that reaches into the year's last days.
+    LunationPhaseWalk phases(PhaseLunation(year.YearStartJD) - 1);
     for (double k = PhaseLunation(year.YearStartJD) - 1; k <= PhaseLunation(yearEnd); ++k) {
-        MoonPhasesOfLunation(s, loc, k);
+        MoonPhasesOfLunation(s, loc, phases.Next());
         for (int16_t e = 1; e <= 4; ++e) {
             const double j = s.LunationPhaseJD[static_cast<size_t>(e)];
             if (DayRecord* r = record(j)) {
