@@ -39,6 +39,36 @@ class AngleMultiples {
     std::array<Unit, 2 * N + 1> terms_{};
 };
 
+// The point of an argument of the lunation series, c[0] + c[1] k + c[2] T^2 +
+// c[3] T^3 + c[4] T^4 degrees with T = k / kPerT, at k, k + 1, k + 2, ...:
+// the first from its sine and cosine, each next one the previous turned by
+// c[1] and by the small change of the part in T^2..T^4 (below 1e-5 radian
+// from one lunation to the next over the calendar's years, whose sine and
+// cosine the series' first terms give to the last place).
+class LunationAngle {
+  public:
+    LunationAngle(const std::array<double, 5>& c, double kPerT, double k)
+        : c_(c), kPerT_(kPerT), k_(k) {
+        SinCos((c[0] + c[1] * k + NonLinear(k / kPerT)) * DegToRad, point_.sin, point_.cos);
+        SinCos(c[1] * DegToRad, step_.sin, step_.cos);
+    }
+
+    const Unit& Point() const { return point_; }
+
+    void Step() {
+        const double x = (NonLinear((k_ + 1) / kPerT_) - NonLinear(k_ / kPerT_)) * DegToRad;
+        point_ = point_ * step_ * Unit{1 - x * x / 2, x - x * x * x / 6};
+        k_ += 1;
+    }
+
+  private:
+    double NonLinear(double t) const { return t * t * (c_[2] + t * (c_[3] + c_[4] * t)); }
+
+    std::array<double, 5> c_;
+    double kPerT_, k_;
+    Unit point_{}, step_{};
+};
+
 // Multiplies u by the point of K x (from m) unless K is 0.
 template <int K, int N>
 inline void TimesMultiple(Unit& u, bool& any, const AngleMultiples<N>& m) {
