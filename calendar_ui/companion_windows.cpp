@@ -1,5 +1,7 @@
 #include "calendar_ui/companion_windows.h"
 
+#include "calendar_ui/day_graph.h"
+
 namespace ui {
 
 CompanionWindows::CompanionWindows(core::CalendarState& state, MainWindowLink& link,
@@ -10,7 +12,16 @@ CompanionWindows::~CompanionWindows() = default;
 
 CompanionCommands CompanionWindows::Commands() {
     CompanionCommands c;
+    c.ShowDayGraph = [this] { ShowDayGraph(); };
     return c;
+}
+
+void CompanionWindows::ShowDayGraph() {
+    // Every opening starts from a new window: no phase picture
+    // shown, the phase and event labels empty.
+    dayGraph_ = std::make_unique<DayGraph>(state_, link_.MainWidget());
+    dayGraph_->Open();
+    dayGraph_.reset();
 }
 
 }  // namespace ui

@@ -11,6 +11,8 @@
 
 namespace ui {
 
+class DayGraph;
+
 class CompanionWindows {
   public:
     CompanionWindows(core::CalendarState& state, MainWindowLink& link, const Clock& clock);
@@ -24,10 +26,17 @@ class CompanionWindows {
     // windows.
     CompanionCommands Commands();
 
+    // The day graph of GraphDOY and SelJD, which the main window sets before;
+    // modal, returns when it is closed.
+    void ShowDayGraph();
+    // The day graph while it is open, else null.
+    DayGraph* OpenDayGraph() const { return dayGraph_.get(); }
+
   private:
     core::CalendarState& state_;
     MainWindowLink& link_;
     const Clock& clock_;
+    std::unique_ptr<DayGraph> dayGraph_;
 };
 
 }  // namespace ui

@@ -14,10 +14,6 @@ namespace ui {
 // The hour bar's value at noon, in minutes after local midnight.
 inline constexpr int kHourBarNoon = 720;
 
-// Local 0 h (Julian Day) of the date in day cell `cell` of a month whose
-// first day lies at local 0 h monthJD in cell firstCell.
-double CellJD(double monthJD, int cell, int firstCell);
-
 // Day of year of the date in day cell `cell` of a month whose first day is
 // day monthFirstDoy of the year.
 int CellDOY(int monthFirstDoy, int cell, int firstCell);
@@ -27,10 +23,9 @@ int CellDOY(int monthFirstDoy, int cell, int firstCell);
 std::string DayLineText(int doy, int yearLength);
 
 // The hour bar's time as a day fraction shifted by the time zone, for the
-// bar's minutes after local midnight: minutes / 1440 + zoneDays under
-// daylight (0) or standard (1) time, minutes / 1440 - zoneHours / 24 under
-// the stored choice 2. Any other choice leaves the value as it was (empty).
-std::optional<double> HourBarUT(int minutes, int dstChoice, double zoneDays, int zoneHours);
+// bar's minutes after local midnight: minutes / 1440 + zoneDays, under
+// daylight and standard time alike (the engine adds the daylight shift).
+double HourBarUT(int minutes, double zoneDays);
 
 // The hour bar's value the clock sets: when the selected date (calYear,
 // calMonth, selectedDay) is today, now's minute of the day, the seconds

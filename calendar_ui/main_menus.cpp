@@ -1,54 +1,57 @@
 #include "calendar_ui/main_menus.h"
 
 #include "calendar_ui/platform/twips.h"
+#include "core/daylight.h"
 
 namespace ui {
 namespace {
 
 std::vector<MenuItemSpec> BuildTree() {
     std::vector<MenuItemSpec> t;
-    auto command = [&](int depth, const char* name, const char* caption, int help,
+    using C = MenuCommand;
+    auto command = [&](int depth, const char* name, const char* caption, int help, C what,
                        bool enabled = true) {
-        t.push_back({depth, name, caption, help, false, false, enabled});
+        t.push_back({depth, name, caption, help, false, false, enabled, what, 0});
     };
     auto submenu = [&](int depth, const char* name, const char* caption, int help) {
-        t.push_back({depth, name, caption, help, true, false, true});
+        t.push_back({depth, name, caption, help, true, false, true, C::None, 0});
     };
-    auto option = [&](const char* array, int item, const char* caption) {
+    auto option = [&](const char* array, int item, const char* caption, C what) {
         t.push_back({2, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(item), caption, 0,
-                     false, true, true});
+                     false, true, true, what, item});
     };
-    auto locationItems = [&](const char* array, bool checkable) {
+    auto locationItems = [&](const char* array, bool checkable, C what) {
         for (int i = 1; i <= core::kLocationSlots; ++i)
             t.push_back({2, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i),
-                         QStringLiteral("Location #%1").arg(i), 0, false, checkable, true});
+                         QStringLiteral("Location #%1").arg(i), 0, false, checkable, true, what,
+                         i});
     };
 
-    command(0, "mnuExit", "E&xit", 101);
-    command(0, "RunDataBase", "DataBase", 110, false);
-    command(0, "mnuyearly", "&Yearly", 102, false);
+    command(0, "mnuExit", "E&xit", 101, C::Exit);
+    command(0, "RunDataBase", "DataBase", 110, C::DataBase, false);
+    command(0, "mnuyearly", "&Yearly", 102, C::Yearly, false);
     submenu(0, "ProgFunctions", "&Functions", 109);
-    command(1, "PrintCalendar", "&Print", 106, false);
-    command(1, "AtAGlance", "@Glance", 107, false);
-    command(1, "ShowList", "&Table", 108, false);
+    command(1, "PrintCalendar", "&Print", 106, C::Print, false);
+    command(1, "AtAGlance", "@Glance", 107, C::Glance, false);
+    command(1, "ShowList", "&Table", 108, C::Table, false);
     submenu(0, "SetOptions", "&Options", 103);
     submenu(1, "TFormat", "Time Formats", 0);
-    option("DST", 0, "Daylight Savings");
-    option("DST", 1, "Standard");
+    option("DST", 0, "Daylight Savings", C::Dst);
+    option("DST", 1, "Standard", C::Dst);
     submenu(1, "Mice", "Mouse", 0);
-    option("Mouse", 0, "On Move");
-    option("Mouse", 1, "On Click");
+    option("Mouse", 0, "On Move", C::Mouse);
+    option("Mouse", 1, "On Click", C::Mouse);
     submenu(1, "Pan", "PAngle", 0);
-    option("Pangle", 0, "Parallactic Off");
-    option("Pangle", 1, "Parallactic On");
+    option("Pangle", 0, "Parallactic Off", C::Pangle);
+    option("Pangle", 1, "Parallactic On", C::Pangle);
     submenu(0, "LoccationOptions", "Locations", 400);
     submenu(1, "SelectLocation", "Select A Location", 401);
-    locationItems("DLoc", true);
+    locationItems("DLoc", true, C::SelectLocation);
     submenu(1, "EditLocation", "Edit A Location", 402);
-    locationItems("Loc", false);
+    locationItems("Loc", false, C::EditLocation);
     submenu(0, "Fhelp", "&Help", 120);
-    command(1, "HelpContents", "&Contents", 0);
-    command(1, "MnuAbout", "&About", 200, false);
+    command(1, "HelpContents", "&Contents", 0, C::HelpContents);
+    command(1, "MnuAbout", "&About", 200, C::About, false);
     return t;
 }
 
@@ -77,13 +80,8 @@ int ResolvedHelpContext(int index) {
 
 void ChooseDst(core::CalendarState& state, int item) {
     astro::LocationState& loc = state.location;
-    if (item == 0) {
-        loc.DstChoice = 0;
-        loc.DstDays = state.startup.DstBiasMinutes / 1440.0;
-    } else {
-        loc.DstChoice = 1;
-        loc.DstDays = 0;
-    }
+    loc.DstChoice = item == 0 ? 0 : 1;
+    loc.DstDays = core::DaylightShiftDays(state.month, core::RuleOfChoice(loc.DstChoice));
 }
 
 void ChooseMouse(core::Settings& settings, int item) {

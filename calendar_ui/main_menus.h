@@ -13,6 +13,25 @@
 
 namespace ui {
 
+// What an item does when chosen; the items of an array share one command
+// and differ by their index.
+enum class MenuCommand {
+    None,  // a submenu
+    Exit,
+    DataBase,
+    Yearly,
+    Print,
+    Glance,
+    Table,
+    Dst,
+    Mouse,
+    Pangle,
+    SelectLocation,
+    EditLocation,
+    HelpContents,
+    About,
+};
+
 struct MenuItemSpec {
     int depth = 0;        // 0 on the menu bar, 1 in its menu, 2 in a submenu
     QString name;         // control name; items of an array as "DST(0)", "DLoc(10)"
@@ -20,9 +39,11 @@ struct MenuItemSpec {
     int helpContext = 0;  // help topic of the item; 0 takes its menu's
     bool submenu = false;
     bool checkable = false;
-    // False for commands whose windows this version does not have yet:
-    // shown, greyed.
+    // False for the commands that open a companion window: greyed until the
+    // window's command is given to the main window.
     bool enabled = true;
+    MenuCommand command = MenuCommand::None;
+    int index = 0;  // the item's index in its array (DST 0..1, DLoc 1..10)
 };
 
 // The whole menu tree in display order, each submenu followed by its items.
@@ -35,8 +56,8 @@ const std::vector<MenuItemSpec>& MainMenuTree();
 // top of the help) when none has.
 int ResolvedHelpContext(int index);
 
-// The option commands. DST: 0 daylight-saving time (DstDays = the system's
-// bias / 1440), 1 standard time (DstDays 0). Mouse: 0 "On Move", 1 "On
+// The option commands. DST: 0 daylight-saving time (DstDays = the shown
+// year's bias / 1440), 1 standard time (DstDays 0). Mouse: 0 "On Move", 1 "On
 // Click". Pangle: 0 upright moon picture, 1 turned by the parallactic angle.
 void ChooseDst(core::CalendarState& state, int item);
 void ChooseMouse(core::Settings& settings, int item);

@@ -21,6 +21,8 @@
 #include <memory>
 
 #include "calendar_ui/day_selection.h"
+#include "calendar_ui/main_menus.h"
+#include "calendar_ui/main_window_layout.h"
 #include "calendar_ui/main_window_link.h"
 #include "calendar_ui/month_grid.h"
 #include "calendar_ui/platform/classic_scroll_bar.h"
@@ -83,7 +85,7 @@ struct MainMenus {
     QHash<QString, QAction*> byName;
 };
 
-class FrmCalendar : public QMainWindow, public core::LocationDisplay, public MainWindowLink {
+class FrmCalendar : public QMainWindow, public MainWindowLink {
     Q_OBJECT
   public:
     // The window over the program's state; today comes from the clock.
@@ -170,25 +172,21 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay, public Mai
     void ShowHelp(int helpContext);
 
     // The window half of ApplyLocation.
-    void ShowLocation(const core::CalendarState& state) override;
+    void ShowLocation(const core::CalendarState& state);
 
-    // What the other windows use of this one.
-    core::CalendarState& State() { return state_; }
+    // Its controls, as tests and the program entry reach them.
     ClassicScrollBar* VsbYear() const { return vsbYear_; }
     ClassicScrollBar* VsbHour() const { return vsbHour_; }
-    QLabel* Label(int index) const { return labels_.at(static_cast<size_t>(index)); }
-    QGroupBox* Frame(int index) const { return frames_.at(static_cast<size_t>(index)); }
+    QLabel* Label(MainLabel label) const { return labels_.at(static_cast<size_t>(label)); }
+    QGroupBox* Frame(MainFrame frame) const { return frames_.at(static_cast<size_t>(frame)); }
     PictureBox* Txtpic(int cell) const { return txtpic_.at(static_cast<size_t>(cell)); }
     PictureBox* PicM() const { return picM_; }
     PictureBox* ToPict() const { return toPict_; }
-    PictureBox* Pic(int index) const { return index == 30 ? pic30_ : pic31_; }
     QPushButton* IncMonth() const { return incMonth_; }
     QPushButton* DecMonth() const { return decMonth_; }
     QPushButton* CmdNOW() const { return cmdNow_; }
     PanelStatusBar* StatusBar1() const { return statusBar_; }
     const MainMenus& Menus() const { return menus_; }
-    // The phase icons the grid paints, by phase 1..4, as SetPhaseLegend set them.
-    const CellPictures& GridPictures() const { return gridPictures_; }
     // The help file named at load.
     QString HelpFile() const { return helpFile_; }
     // The printer set-up ("Printer Setup") that every printout shows first;
@@ -223,6 +221,7 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay, public Mai
   private:
     void BuildControls();
     void BuildMenus();
+    void BindMenuItem(QAction* action, MenuCommand command, int index);
     void ShowOptionChecks();
     bool eventFilter(QObject* watched, QEvent* e) override;
     // The tooltips computed from the current figures; false for other widgets.
@@ -234,7 +233,7 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay, public Mai
     void UpdateHourBarUT();
     void SaveAndEnd();
     QDate Today() const { return clock_.Now().date(); }
-    QLabel* AddLabel(int index, QWidget* parent, const QRect& twips, Qt::Alignment align);
+    QLabel* AddLabel(MainLabel label, QWidget* parent, const QRect& pixels, Qt::Alignment align);
 
     core::CalendarState& state_;
     const Clock& clock_;
@@ -245,8 +244,8 @@ class FrmCalendar : public QMainWindow, public core::LocationDisplay, public Mai
     QString helpFile_;
     HoverMemory hover_;
 
-    std::array<QLabel*, 33> labels_{};
-    std::array<QGroupBox*, 5> frames_{};
+    std::array<QLabel*, kMainLabelSlots> labels_{};
+    std::array<QGroupBox*, kMainFrames> frames_{};
     std::array<PictureBox*, kDayCells> txtpic_{};
     PictureBox* picM_ = nullptr;
     PictureBox* toPict_ = nullptr;

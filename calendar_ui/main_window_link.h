@@ -51,14 +51,14 @@ class MainWindowLink {
 // gesture whose command is not set does nothing.
 struct CompanionCommands {
     std::function<void(int cell)> DisplayDetails;  // double click on a day cell
-    std::function<void()> ShowDayGraph;           // right press on the selected cell
-    std::function<void(int slot)> EditLocation;   // Locations > Edit A Location > slot
-    std::function<void()> ShowYearCalendar;       // "&Yearly"
-    std::function<void()> PrintACalendar;         // Functions > "&Print"
-    std::function<void()> ShowGlance;             // Functions > "@Glance"
-    std::function<void()> ShowList;               // Functions > "&Table"
-    std::function<void()> ShowAbout;              // Help > "&About"
-    std::function<void()> RunDataBase;            // "DataBase"
+    std::function<void()> ShowDayGraph;            // right press on the selected cell
+    std::function<void(int slot)> EditLocation;    // Locations > Edit A Location > slot
+    std::function<void()> ShowYearCalendar;        // "&Yearly"
+    std::function<void()> PrintACalendar;          // Functions > "&Print"
+    std::function<void()> ShowGlance;              // Functions > "@Glance"
+    std::function<void()> ShowList;                // Functions > "&Table"
+    std::function<void()> ShowAbout;               // Help > "&About"
+    std::function<void()> RunDataBase;             // "DataBase"
     // The day-details window while it exists: hovering does nothing while it
     // is shown, and a click on a day hides it.
     std::function<bool()> DayDetailsShown;

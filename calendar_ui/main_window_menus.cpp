@@ -33,34 +33,8 @@ void FrmCalendar::BuildMenus() {
     m.mouseGroup = new QActionGroup(this);
     m.pangleGroup = new QActionGroup(this);
     m.dlocGroup = new QActionGroup(this);
-    const QHash<QString, QActionGroup*> groups = {
-        {QStringLiteral("DST"), m.dstGroup},
-        {QStringLiteral("Mouse"), m.mouseGroup},
-        {QStringLiteral("Pangle"), m.pangleGroup},
-        {QStringLiteral("DLoc"), m.dlocGroup},
-    };
-    for (QActionGroup* g : groups)
+    for (QActionGroup* g : {m.dstGroup, m.mouseGroup, m.pangleGroup, m.dlocGroup})
         g->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-
-    using Command = void (FrmCalendar::*)();
-    using ArrayCommand = void (FrmCalendar::*)(int);
-    const QHash<QString, Command> commands = {
-        {QStringLiteral("mnuExit"), &FrmCalendar::mnuExit_Click},
-        {QStringLiteral("HelpContents"), &FrmCalendar::HelpContents_Click},
-        {QStringLiteral("RunDataBase"), &FrmCalendar::RunDataBase_Click},
-        {QStringLiteral("mnuyearly"), &FrmCalendar::mnuyearly_Click},
-        {QStringLiteral("PrintCalendar"), &FrmCalendar::PrintCalendar_Click},
-        {QStringLiteral("AtAGlance"), &FrmCalendar::AtAGlance_Click},
-        {QStringLiteral("ShowList"), &FrmCalendar::ShowList_Click},
-        {QStringLiteral("MnuAbout"), &FrmCalendar::MnuAbout_Click},
-    };
-    const QHash<QString, ArrayCommand> arrayCommands = {
-        {QStringLiteral("DST"), &FrmCalendar::DST_Click},
-        {QStringLiteral("Mouse"), &FrmCalendar::Mouse_Click},
-        {QStringLiteral("Pangle"), &FrmCalendar::Pangle_Click},
-        {QStringLiteral("DLoc"), &FrmCalendar::DLoc_Click},
-        {QStringLiteral("Loc"), &FrmCalendar::Loc_Click},
-    };
 
     // The menus open at each depth while the tree is walked.
     std::array<QMenu*, 3> open{};
@@ -87,24 +61,8 @@ void FrmCalendar::BuildMenus() {
         action->setEnabled(item.enabled);
         m.byName.insert(item.name, action);
 
-        // An array item "Name(i)": its group, its index and its handler.
-        const qsizetype paren = item.name.indexOf(u'(');
-        if (paren > 0) {
-            const QString array = item.name.left(paren);
-            const int index = item.name.mid(paren + 1).chopped(1).toInt();
-            action->setCheckable(item.checkable);
-            if (QActionGroup* g = groups.value(array)) g->addAction(action);
-            if (const ArrayCommand f = arrayCommands.value(array))
-                connect(action, &QAction::triggered, this, [this, f, index] { (this->*f)(index); });
-            const size_t i = static_cast<size_t>(index);
-            if (array == u"DST") m.DST[i] = action;
-            if (array == u"Mouse") m.Mouse[i] = action;
-            if (array == u"Pangle") m.Pangle[i] = action;
-            if (array == u"DLoc") m.DLoc[i] = action;
-            if (array == u"Loc") m.Loc[i] = action;
-        } else if (const Command f = commands.value(item.name)) {
-            connect(action, &QAction::triggered, this, f);
-        }
+        action->setCheckable(item.checkable);
+        BindMenuItem(action, item.command, item.index);
     }
 
     auto item = [&](const char* name) { return m.byName.value(QLatin1String(name)); };
@@ -126,6 +84,51 @@ void FrmCalendar::BuildMenus() {
     m.help = menu("Fhelp");
     m.HelpContents = item("HelpContents");
     m.MnuAbout = item("MnuAbout");
+}
+
+void FrmCalendar::BindMenuItem(QAction* action, MenuCommand command, int index) {
+    using Handler = void (FrmCalendar::*)();
+    using IndexHandler = void (FrmCalendar::*)(int);
+    struct Plain {
+        MenuCommand command;
+        Handler handler;
+    };
+    const Plain kPlain[] = {
+        {MenuCommand::Exit, &FrmCalendar::mnuExit_Click},
+        {MenuCommand::DataBase, &FrmCalendar::RunDataBase_Click},
+        {MenuCommand::Yearly, &FrmCalendar::mnuyearly_Click},
+        {MenuCommand::Print, &FrmCalendar::PrintCalendar_Click},
+        {MenuCommand::Glance, &FrmCalendar::AtAGlance_Click},
+        {MenuCommand::Table, &FrmCalendar::ShowList_Click},
+        {MenuCommand::HelpContents, &FrmCalendar::HelpContents_Click},
+        {MenuCommand::About, &FrmCalendar::MnuAbout_Click},
+    };
+    // The items of an array: the array they are kept in, their exclusive
+    // group (none for Edit A Location) and their handler.
+    MainMenus& m = menus_;
+    struct Array {
+        MenuCommand command;
+        QAction** items;
+        QActionGroup* group;
+        IndexHandler handler;
+    };
+    const Array kArrays[] = {
+        {MenuCommand::Dst, m.DST.data(), m.dstGroup, &FrmCalendar::DST_Click},
+        {MenuCommand::Mouse, m.Mouse.data(), m.mouseGroup, &FrmCalendar::Mouse_Click},
+        {MenuCommand::Pangle, m.Pangle.data(), m.pangleGroup, &FrmCalendar::Pangle_Click},
+        {MenuCommand::SelectLocation, m.DLoc.data(), m.dlocGroup, &FrmCalendar::DLoc_Click},
+        {MenuCommand::EditLocation, m.Loc.data(), nullptr, &FrmCalendar::Loc_Click},
+    };
+    for (const Plain& p : kPlain)
+        if (p.command == command) connect(action, &QAction::triggered, this, p.handler);
+    for (const Array& a : kArrays) {
+        if (a.command != command) continue;
+        a.items[index] = action;
+        if (a.group) a.group->addAction(action);
+        const IndexHandler handler = a.handler;
+        connect(action, &QAction::triggered, this,
+                [this, handler, index] { (this->*handler)(index); });
+    }
 }
 
 void FrmCalendar::mnuExit_Click() {
@@ -157,7 +160,7 @@ void FrmCalendar::SaveAndEnd() {
 void FrmCalendar::DST_Click(int index) {
     BusyPointer busy;
     ChooseDst(state_, index);
-    core::ApplyLocation(state_, this);
+    ApplyLocation();
     ShowMonth();
     vsbHour_->SetValue(kHourBarNoon);
     vsbHour_->update();
@@ -174,14 +177,14 @@ void FrmCalendar::Pangle_Click(int index) {
     menus_.Pangle[static_cast<size_t>(index)]->setChecked(true);
     SetPhaseLegend();
     ShowMonth();
-    core::ApplyLocation(state_, this);
+    ApplyLocation();
 }
 
 void FrmCalendar::DLoc_Click(int index) {
     BusyPointer busy;
     state_.current.CurLoc = index;
     menus_.DLoc[static_cast<size_t>(index)]->setChecked(true);
-    core::ApplyLocation(state_, this);
+    ApplyLocation();
     ShowMonth();
 }
 
@@ -240,7 +243,8 @@ void FrmCalendar::SetCompanions(CompanionCommands commands) {
 }
 
 void FrmCalendar::ApplyLocation() {
-    core::ApplyLocation(state_, this);
+    core::ApplyLocationState(state_);
+    ShowLocation(state_);
 }
 
 int FrmCalendar::YearBar() const {

@@ -4,7 +4,9 @@
 #include <array>
 
 #include "astronomy/year_events.h"
+#include "core/daylight.h"
 #include "core/holidays.h"
+#include "core/month_navigation.h"
 
 namespace core {
 
@@ -40,6 +42,14 @@ void SetLeapYear(MonthModel& month, int calYear) {
     if (calYear % 400 == 0) month.LeapYear = 1;
 }
 
+bool HoldsYear(const MonthModel& month, int year) {
+    const QDate first(year, 1, 1);
+    const astro::YearModel& y = month.Year;
+    return first.isValid() && y.YearLength == first.daysInYear() + 1 &&
+           y.YearStartJD == MidnightJulianDay(first) &&
+           y.YearDays.size() > static_cast<size_t>(y.YearLength);
+}
+
 void SetupMonth(CalendarState& state) {
     MonthModel& m = state.month;
     const int year = state.selection.CalYear;
@@ -47,6 +57,7 @@ void SetupMonth(CalendarState& state) {
 
     SetLeapYear(m, year);
     m.MonthDays = DaysInMonth(calMonth) + (calMonth == 2 && m.LeapYear == 1 ? 1 : 0);
+    m.PrevMonthLength = PreviousMonthLength(year, calMonth);
     m.FirstCell = static_cast<int16_t>(QDate(year, calMonth, 1).dayOfWeek() % 7);
     m.Year.YearLength = m.LeapYear == 1 ? 367 : 366;
     const auto& firstDoy = m.LeapYear == 1 ? kFirstDoyLeap : kFirstDoyCommon;
@@ -56,25 +67,15 @@ void SetupMonth(CalendarState& state) {
         m.MonthFirstDOY[i] = firstDoy[i];
         m.MonthJD[i] = m.Year.YearStartJD + firstDoy[i] - 1;
     }
+    // The year's own daylight rules: a zone that gave daylight time up keeps
+    // it in the years it had it. The year's events are dated with its shift.
+    const DaylightYear daylight = DaylightYearOf(state.startup.SystemZone, year);
+    m.DstBiasMinutes = daylight.biasMinutes;
+    m.DstStartDOY = daylight.startDoy;
+    m.DstEndDOY = daylight.endDoy;
+    state.location.DstDays = DaylightShiftDays(m, RuleOfChoice(state.location.DstChoice));
     astro::YearEvents(state.engine, state.location, state.selection.CalYear, m.Year);
-    MarkHolidays(m, year, state.startup.SystemZone);
-}
-
-void PrevMonthDays(CalendarState& state) {
-    core::Selection& sel = state.selection;
-    const int16_t savedMonth = sel.CalMonth;
-    const int16_t savedYear = sel.CalYear;
-    sel.CalMonth = static_cast<int16_t>(sel.CalMonth - 1);
-    if (sel.CalMonth == 0) {
-        sel.CalMonth = 12;
-        sel.CalYear = static_cast<int16_t>(sel.CalYear - 1);
-        // The month before the first of the range is the last of it.
-        if (sel.CalYear == 1899) sel.CalYear = 2500;
-    }
-    SetupMonth(state);
-    state.month.PrevMonthLength = state.month.MonthDays;
-    sel.CalMonth = savedMonth;
-    sel.CalYear = savedYear;
+    MarkHolidays(m, year);
 }
 
 QString MonthAbbrev(int month) {

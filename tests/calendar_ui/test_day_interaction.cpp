@@ -46,7 +46,7 @@ class DayInteractionTest : public MainWindowTest {
         astro::MoonDayFigures(e, state_.location, s.HourBarUT, jd);
         return e.Major1Text;
     }
-    std::string Panel() { return W().Label(0)->text().toStdString(); }
+    std::string Panel() { return W().Label(ui::MainLabel::Major1)->text().toStdString(); }
     QRgb FrameEdge(int cell) {
         const ui::PictureSurface& s = W().Txtpic(cell)->Surface();
         return s.Pixel(s.Width() / 2, s.Height() - 1);
@@ -73,7 +73,7 @@ TEST_F(DayInteractionTest, AClickOnClickSelectsTheDayAndComputesItOnceAtNoon) {
         EXPECT_EQ(Sel().SelCell, day20);
         EXPECT_DOUBLE_EQ(Sel().SelJD, state_.month.MonthJD[3] + 19);
         EXPECT_EQ(W().VsbHour()->Value(), 720);
-        EXPECT_EQ(W().Label(15)->text(), "12:00 PM");
+        EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "12:00 PM");
         EXPECT_EQ(Panel(), Major1Of(Sel().SelJD));
         EXPECT_EQ(FrameEdge(day20), qRgb(255, 0, 0));
         EXPECT_EQ(FrameEdge(day1), qRgb(192, 192, 192));
@@ -87,7 +87,7 @@ TEST_F(DayInteractionTest, HoverOnClickShowsTheDayLineAndTooltipButComputesNothi
     const int runs = W().EngineRuns();
     const int christmas = CellOf(25);
     Hover(W().Txtpic(christmas));
-    EXPECT_EQ(W().Label(3)->text(), "Day 359  6 days remain");
+    EXPECT_EQ(W().Label(ui::MainLabel::DayLine)->text(), "Day 359  6 days remain");
     const astro::DayRecord& record = state_.month.Year.YearDays[359];
     ASSERT_FALSE(record.Text.empty());
     EXPECT_EQ(W().Txtpic(christmas)->toolTip().toStdString(), record.Text);
@@ -97,7 +97,7 @@ TEST_F(DayInteractionTest, HoverOnClickShowsTheDayLineAndTooltipButComputesNothi
     EXPECT_EQ(Sel().CalDay, 25);
     EXPECT_EQ(Sel().SelCell, CellOf(1));
     Hover(W().Txtpic(CellOf(26)));
-    EXPECT_EQ(W().Label(3)->text(), "Day 360  5 days remain");
+    EXPECT_EQ(W().Label(ui::MainLabel::DayLine)->text(), "Day 360  5 days remain");
     EXPECT_EQ(W().EngineRuns(), runs);
     EXPECT_EQ(Panel(), before);
 }
@@ -147,31 +147,31 @@ TEST_F(DayInteractionTest, TheBackgroundAndOtherMonthsEmptyTheDayLine) {
     Start(QDate(2003, 2, 14));
     ShowAt(2003, 3);
     Hover(W().Txtpic(CellOf(3)));
-    ASSERT_FALSE(W().Label(3)->text().isEmpty());
+    ASSERT_FALSE(W().Label(ui::MainLabel::DayLine)->text().isEmpty());
     // Below the year bar, beside the month buttons, nothing lies on the window.
     const QPoint background = W().centralWidget()->mapTo(&W(), QPoint(480, 340));
     ASSERT_EQ(W().centralWidget()->childAt(QPoint(480, 340)), nullptr);
     HoverAt(background);
-    EXPECT_TRUE(W().Label(3)->text().isEmpty());
+    EXPECT_TRUE(W().Label(ui::MainLabel::DayLine)->text().isEmpty());
     EXPECT_EQ(Sel().LastHoverCell, -1);
 
     Hover(W().Txtpic(CellOf(3)));
-    ASSERT_FALSE(W().Label(3)->text().isEmpty());
+    ASSERT_FALSE(W().Label(ui::MainLabel::DayLine)->text().isEmpty());
     Hover(W().Txtpic(0));  // 23 February, blue
-    EXPECT_TRUE(W().Label(3)->text().isEmpty());
+    EXPECT_TRUE(W().Label(ui::MainLabel::DayLine)->text().isEmpty());
     // Coming back to the same cell shows its line again.
     Hover(W().Txtpic(CellOf(3)));
-    EXPECT_EQ(W().Label(3)->text(), "Day 62  303 days remain");
+    EXPECT_EQ(W().Label(ui::MainLabel::DayLine)->text(), "Day 62  303 days remain");
 }
 
 TEST_F(DayInteractionTest, DayLineOfTheFirstAndLastDayOfALeapYear) {
     Start(QDate(2003, 2, 14));
     ShowAt(2004, 1);
     Hover(W().Txtpic(CellOf(1)));
-    EXPECT_EQ(W().Label(3)->text(), "Day 1  365 days remain");
+    EXPECT_EQ(W().Label(ui::MainLabel::DayLine)->text(), "Day 1  365 days remain");
     ShowAt(2004, 12);
     Hover(W().Txtpic(CellOf(31)));
-    EXPECT_EQ(W().Label(3)->text(), "Day 366  0 days remain");
+    EXPECT_EQ(W().Label(ui::MainLabel::DayLine)->text(), "Day 366  0 days remain");
 }
 
 TEST_F(DayInteractionTest, WhileTheDayDetailsAreShownHoverDoesNothingAndAClickHidesThem) {
@@ -186,7 +186,7 @@ TEST_F(DayInteractionTest, WhileTheDayDetailsAreShownHoverDoesNothingAndAClickHi
     details.show();
     const int runs = W().EngineRuns();
     Hover(W().Txtpic(CellOf(9)));
-    EXPECT_TRUE(W().Label(3)->text().isEmpty());
+    EXPECT_TRUE(W().Label(ui::MainLabel::DayLine)->text().isEmpty());
     EXPECT_EQ(W().EngineRuns(), runs);
     EXPECT_DOUBLE_EQ(Sel().SelJD, state_.month.MonthJD[3]);
     Click(W().Txtpic(CellOf(9)));
@@ -223,7 +223,7 @@ TEST_F(DayInteractionTest, TheClockMovesTheHourBarOnTodayOnly) {
     int runs = W().EngineRuns();
     W().Timer1_Timer();
     EXPECT_EQ(W().VsbHour()->Value(), 630);
-    EXPECT_EQ(W().Label(15)->text(), "10:30 AM");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "10:30 AM");
     EXPECT_EQ(W().EngineRuns() - runs, 1);
     // Within the same minute nothing changes.
     clock_.now = clock_.now.addSecs(15);
@@ -257,18 +257,18 @@ TEST_F(DayInteractionTest, APressOnADayCellRunsTheClock) {
     // A right press on today's cell: the clock's minute, no selection change.
     Press(W().Txtpic(CellOf(14)), Qt::RightButton);
     EXPECT_EQ(W().VsbHour()->Value(), 16 * 60 + 5);
-    EXPECT_EQ(W().Label(15)->text(), "04:05 PM");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "04:05 PM");
 }
 
 TEST_F(DayInteractionTest, HourBarTimeUnderDaylightAndStandardTime) {
     Start(QDate(2003, 2, 14));
     // Alexandria, LA: 6 hours west; the system zone's shift is one hour.
-    ASSERT_EQ(state_.startup.DstBiasMinutes, -60);
+    ASSERT_EQ(state_.month.DstBiasMinutes, -60);
     for (const int choice : {0, 1}) {
         SCOPED_TRACE(choice);
         W().Menus().DST[static_cast<size_t>(choice)]->trigger();
         W().VsbHour()->SetValue(1260);  // 9 PM on the bar
-        EXPECT_EQ(W().Label(15)->text(), "09:00 PM");
+        EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "09:00 PM");
         EXPECT_DOUBLE_EQ(Sel().HourBarUT, 1260 / 1440.0 + 0.25);
         EXPECT_DOUBLE_EQ(state_.location.DstDays, choice == 0 ? -1 / 24.0 : 0.0);
     }
@@ -277,11 +277,11 @@ TEST_F(DayInteractionTest, HourBarTimeUnderDaylightAndStandardTime) {
 TEST_F(DayInteractionTest, TheHourLabelResetsTheBarAndOtherLabelsDoNothing) {
     Start(QDate(2003, 2, 14));
     W().VsbHour()->SetValue(200);
-    Click(W().Label(7));
+    Click(W().Label(ui::MainLabel::DayLength));
     EXPECT_EQ(W().VsbHour()->Value(), 200);
-    Click(W().Label(15));
+    Click(W().Label(ui::MainLabel::HourBar));
     EXPECT_EQ(W().VsbHour()->Value(), 720);
-    EXPECT_EQ(W().Label(15)->text(), "12:00 PM");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "12:00 PM");
 }
 
 TEST_F(DayInteractionTest, DraggingTheHourBarShowsOnlyTheTimeUntilReleased) {
@@ -290,7 +290,7 @@ TEST_F(DayInteractionTest, DraggingTheHourBarShowsOnlyTheTimeUntilReleased) {
     const int runs = W().EngineRuns();
     bar->setSliderDown(true);
     bar->setSliderPosition(bar->sliderPosition() + 420);  // down: earlier, 05:00
-    EXPECT_EQ(W().Label(15)->text(), "05:00 AM");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "05:00 AM");
     EXPECT_EQ(W().EngineRuns(), runs);
     bar->setSliderDown(false);
     EXPECT_EQ(W().EngineRuns() - runs, 1);

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 
 #include "calendar_ui/main_window.h"
 #include "calendar_ui/platform/twips.h"
 #include "calendar_ui/window_fixture.h"
+#include "core/month_model.h"
 
 namespace {
 
@@ -37,15 +40,15 @@ TEST_F(MainWindowTest, LoadShowsTodayAtNoonAndKeepsTheClipboard) {
     EXPECT_EQ(W().VsbYear()->Value(), 2003);
     EXPECT_EQ(W().VsbHour()->Value(), 720);
     EXPECT_FALSE(W().Loading());
-    EXPECT_EQ(W().Label(15)->text(), "12:00 PM");
-    EXPECT_EQ(W().Label(11)->text(), "Feb");
-    EXPECT_EQ(W().Label(12)->text(), "2003");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "12:00 PM");
+    EXPECT_EQ(W().Label(ui::MainLabel::Month)->text(), "Feb");
+    EXPECT_EQ(W().Label(ui::MainLabel::Year)->text(), "2003");
     EXPECT_EQ(W().StatusBar1()->PanelText(1), "Alexandria, LA");
     // The day's figures are in the panel.
-    EXPECT_EQ(W().Label(14)->text().toStdString(), state_.engine.SunriseText);
-    EXPECT_EQ(W().Label(16)->text().toStdString(), state_.engine.SunsetText);
-    EXPECT_FALSE(W().Label(0)->text().isEmpty());
-    EXPECT_FALSE(W().Label(19)->text().isEmpty());
+    EXPECT_EQ(W().Label(ui::MainLabel::Sunrise)->text().toStdString(), state_.engine.SunriseText);
+    EXPECT_EQ(W().Label(ui::MainLabel::Sunset)->text().toStdString(), state_.engine.SunsetText);
+    EXPECT_FALSE(W().Label(ui::MainLabel::Major1)->text().isEmpty());
+    EXPECT_FALSE(W().Label(ui::MainLabel::MoonLeftTime)->text().isEmpty());
     // Today's cell carries the red frame (its bottom edge, clear of the pictures).
     const int bottom = W().Txtpic(19)->Surface().Height() - 1;
     EXPECT_EQ(CellPixel(W(), 19, 50, bottom), qRgb(255, 0, 0));
@@ -56,6 +59,47 @@ TEST_F(MainWindowTest, LoadShowsTodayAtNoonAndKeepsTheClipboard) {
     EXPECT_EQ(moon.Pixel(1, 1), qRgb(192, 192, 192));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied elsewhere");
     EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A system date at or beyond the ends of the calendar's years: the start
+// and the Now button show a month of the range with all its figures.
+TEST_F(MainWindowTest, ADateOutsideTheYearsShowsAMonthOfTheRange) {
+    const struct {
+        const char* name;
+        QDate today;
+        int year, month;
+        QDate selected;  // the selected date once the month is shown
+    } kCases[] = {
+        {"before 1900", QDate(1899, 6, 15), 1900, 1, QDate(1900, 1, 1)},
+        {"in 1900", QDate(1900, 6, 15), 1900, 6, QDate(1900, 6, 15)},
+        {"after 2500", QDate(2600, 3, 10), 2500, 3, QDate(2500, 3, 1)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        window_.reset();
+        state_ = core::CalendarState();
+        Start(c.today);
+        for (const bool now : {false, true}) {
+            SCOPED_TRACE(now ? "Now" : "start");
+            if (now) {
+                ShowAt(2003, 2);
+                QTest::mouseClick(W().CmdNOW(), Qt::LeftButton);
+            }
+            EXPECT_EQ(Sel().CalYear, c.year);
+            EXPECT_EQ(Sel().CalMonth, c.month);
+            EXPECT_EQ(W().VsbYear()->Value(), c.year);
+            EXPECT_EQ(W().Label(ui::MainLabel::Year)->text(), QString::number(c.year));
+            EXPECT_EQ(W().Label(ui::MainLabel::Month)->text(), core::MonthAbbrev(c.month));
+            EXPECT_DOUBLE_EQ(Sel().SelJD, c.selected.toJulianDay() - 0.5);
+            EXPECT_DOUBLE_EQ(state_.month.MonthJD[static_cast<size_t>(c.month)],
+                             QDate(c.year, c.month, 1).toJulianDay() - 0.5);
+            // The day's figures are those of the selected date.
+            EXPECT_EQ(W().Label(ui::MainLabel::Sunrise)->text().toStdString(),
+                      state_.engine.SunriseText);
+            EXPECT_FALSE(W().Label(ui::MainLabel::Sunrise)->text().isEmpty());
+            EXPECT_FALSE(W().Label(ui::MainLabel::Major1)->text().isEmpty());
+        }
+    }
 }
 
 TEST_F(MainWindowTest, LocationMenusAndChecksFollowTheSettings) {
@@ -74,7 +118,7 @@ TEST_F(MainWindowTest, LocationMenusAndChecksFollowTheSettings) {
     EXPECT_TRUE(m.Pangle[1]->isChecked());
 
     state_.current.CurLoc = 3;
-    core::ApplyLocation(state_, &W());
+    W().ApplyLocation();
     EXPECT_TRUE(m.DLoc[3]->isChecked());
     EXPECT_FALSE(m.DLoc[1]->isChecked());
     EXPECT_EQ(W().StatusBar1()->PanelText(1), "Los Angeles, CA");
@@ -168,7 +212,7 @@ TEST_F(MainWindowTest, MonthStepsWrapTheYearAndRefreshOnce) {
         EXPECT_EQ(Sel().CalYear, c.wantYear);
         EXPECT_EQ(Sel().CalMonth, c.wantMonth);
         EXPECT_EQ(W().VsbYear()->Value(), c.wantYear);
-        EXPECT_EQ(W().Label(12)->text().toInt(), c.wantYear);
+        EXPECT_EQ(W().Label(ui::MainLabel::Year)->text().toInt(), c.wantYear);
         EXPECT_EQ(W().VsbHour()->Value(), 720);
         EXPECT_EQ(Sel().SkipRefresh, 0);
         EXPECT_EQ(refreshes.count(), 1);
@@ -207,11 +251,11 @@ TEST_F(MainWindowTest, DraggingTheYearBarShowsNothingUntilReleased) {
     bar->setSliderDown(true);
     bar->setSliderPosition(bar->sliderPosition() - 7);  // up: later years
     EXPECT_EQ(Sel().CalYear, 2010);
-    EXPECT_EQ(W().Label(12)->text(), "2003");
+    EXPECT_EQ(W().Label(ui::MainLabel::Year)->text(), "2003");
     EXPECT_EQ(refreshes.count(), 0);
     bar->setSliderDown(false);
     EXPECT_EQ(refreshes.count(), 1);
-    EXPECT_EQ(W().Label(12)->text(), "2010");
+    EXPECT_EQ(W().Label(ui::MainLabel::Year)->text(), "2010");
 }
 
 TEST_F(MainWindowTest, SouthernHemisphereShowsFirstQuarterLitOnTheLeft) {
@@ -232,7 +276,7 @@ TEST_F(MainWindowTest, SouthernHemisphereShowsFirstQuarterLitOnTheLeft) {
     EXPECT_EQ(CellPixel(W(), cell, iconLeft + 20, 14), qRgb(255, 255, 255));
 
     state_.settings.Locations.LocLat[1] = -33.87;
-    core::ApplyLocation(state_, &W());
+    W().ApplyLocation();
     W().ShowMonth();
     EXPECT_EQ(state_.location.SouthernHemisphere, -1);
     const int southCell = firstQuarterCell();
@@ -273,7 +317,7 @@ TEST_F(MainWindowTest, ComingBackFromAnotherWindowResetsTheHourBarAndRecomputesT
     W().activateWindow();
     QApplication::processEvents();
     W().VsbHour()->SetValue(300);
-    EXPECT_EQ(W().Label(15)->text(), "05:00 AM");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "05:00 AM");
     QWidget companion;
     companion.show();
     companion.activateWindow();
@@ -282,7 +326,7 @@ TEST_F(MainWindowTest, ComingBackFromAnotherWindowResetsTheHourBarAndRecomputesT
     W().activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(W().VsbHour()->Value(), 720);
-    EXPECT_EQ(W().Label(15)->text(), "12:00 PM");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "12:00 PM");
 }
 
 TEST_F(MainWindowTest, ControlsSitAtTheirLayoutPositions) {
@@ -299,21 +343,75 @@ TEST_F(MainWindowTest, ControlsSitAtTheirLayoutPositions) {
     EXPECT_EQ(W().DecMonth()->geometry(), TwipsRect(5520, 4860, 435, 435));
     EXPECT_EQ(W().CmdNOW()->geometry(), TwipsRect(5940, 4860, 435, 435));
     EXPECT_EQ(W().IncMonth()->geometry(), TwipsRect(6360, 4860, 435, 435));
-    EXPECT_EQ(W().Frame(3)->geometry(), TwipsRect(2340, 0, 2280, 674));
-    EXPECT_EQ(W().Label(19)->geometry(), TwipsRect(180, 390, 825, 225));
-    EXPECT_EQ(W().Label(19)->parentWidget(), W().Frame(3));
-    EXPECT_EQ(W().Label(11)->geometry(), TwipsRect(1680, 1440, 795, 375));
+    EXPECT_EQ(W().Frame(ui::MainFrame::Moon)->geometry(), TwipsRect(2340, 0, 2280, 674));
+    EXPECT_EQ(W().Label(ui::MainLabel::MoonLeftTime)->geometry(), TwipsRect(180, 390, 825, 225));
+    EXPECT_EQ(W().Label(ui::MainLabel::MoonLeftTime)->parentWidget(),
+              W().Frame(ui::MainFrame::Moon));
+    EXPECT_EQ(W().Label(ui::MainLabel::Month)->geometry(), TwipsRect(1680, 1440, 795, 375));
     EXPECT_EQ(W().StatusBar1()->geometry(), TwipsRect(0, 5400, 7440, 330));
     // Panel 1 covers 0..2000 twips, so the tooltip's 15..1995 lies on it.
     EXPECT_EQ(W().StatusBar1()->Panel(1)->geometry().width(), ui::TwipsToPixels(2000));
     EXPECT_EQ(W().StatusBar1()->Panel(9)->geometry().right() + 1, ui::TwipsToPixels(6425));
-    EXPECT_EQ(W().Frame(0)->title(), "Majors");
-    EXPECT_EQ(W().Frame(2)->title(), "Daylight Hours");
+    EXPECT_EQ(W().Frame(ui::MainFrame::Majors)->title(), "Majors");
+    EXPECT_EQ(W().Frame(ui::MainFrame::DaylightHours)->title(), "Daylight Hours");
     EXPECT_EQ(W().CmdNOW()->text(), "Now");
-    EXPECT_EQ(W().Label(26)->toolTip(), " Moon is due South/North ");
-    EXPECT_EQ(W().Label(15)->toolTip(), " Click to Reset Hour Bar ");
+    EXPECT_EQ(W().Label(ui::MainLabel::MajorsSlash)->toolTip(), " Moon is due South/North ");
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->toolTip(), " Click to Reset Hour Bar ");
     // The window stands at the stored 300, 300 twips.
     EXPECT_EQ(W().pos(), QPoint(20, 20));
+}
+
+// Where a label's text is drawn, in its frame's coordinates.
+QRect TextRect(const QLabel* l) {
+    const QSize size = l->fontMetrics().size(0, l->text());
+    const QRect inLabel =
+        QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, l->contentsRect());
+    return inLabel.translated(l->pos());
+}
+
+TEST_F(MainWindowTest, NoFrameBorderCrossesACaptionOrAValue) {
+    Start(QDate(2003, 2, 26));
+    for (ui::MainFrame f :
+         {ui::MainFrame::Majors, ui::MainFrame::Minors, ui::MainFrame::DaylightHours,
+          ui::MainFrame::Moon, ui::MainFrame::Sun}) {
+        QGroupBox* frame = W().Frame(f);
+        SCOPED_TRACE(frame->title().toStdString());
+        // The top border: where the left border's grey line begins.
+        const QImage image = frame->grab().toImage();
+        int border = -1;
+        for (int y = 0; y < image.height() && border < 0; ++y)
+            if (QColor(image.pixel(0, y)) == QColor(0x80, 0x80, 0x80)) border = y;
+        ASSERT_GE(border, 0);
+        for (const QLabel* l : frame->findChildren<QLabel*>()) {
+            if (l->text().isEmpty()) continue;
+            SCOPED_TRACE(l->text().toStdString());
+            const QRect text = TextRect(l);
+            EXPECT_GT(text.top(), border);
+            EXPECT_LT(text.bottom(), frame->height() - 1);
+            EXPECT_GT(text.left(), 0);
+            EXPECT_LT(text.right(), frame->width() - 1);
+        }
+        // The caption fits between the frame's side borders.
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, frame);
+        EXPECT_LT(caption.left() + frame->fontMetrics().horizontalAdvance(frame->title()),
+                  frame->width() - 1);
+    }
+    // The "/" between the two times touches neither of them.
+    struct Slash {
+        ui::MainLabel before, slash, after;
+    };
+    for (const Slash& s :
+         {Slash{ui::MainLabel::Major1, ui::MainLabel::MajorsSlash, ui::MainLabel::Major2},
+          Slash{ui::MainLabel::Minor1, ui::MainLabel::MinorsSlash, ui::MainLabel::Minor2}}) {
+        const QRect slash = TextRect(W().Label(s.slash));
+        EXPECT_LT(TextRect(W().Label(s.before)).right(), slash.left());
+        EXPECT_LT(slash.right(), TextRect(W().Label(s.after)).left());
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void Walk(const QList<QAction*>& actions, int depth, std::vector<Item>& out) {
     }
 }
 
-// The menu tree in display order, as the design lists it.
+// The menu tree in display order: every item with its caption, help topic and state.
 std::vector<Item> ExpectedTree() {
     std::vector<Item> t = {
         {0, "mnuExit", "E&xit", 101, true, false},
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, TimeFormatsSwitchTheShiftRefreshTheMonthAndResetTheHourBa
     Start(QDate(2003, 2, 14));
     QSignalSpy refreshes(&W(), &FrmCalendar::MonthShown);
     ASSERT_EQ(state_.location.DstChoice, 1);
-    const int standardSunrise = Minutes(W().Label(14)->text());
+    const int standardSunrise = Minutes(W().Label(ui::MainLabel::Sunrise)->text());
 
     W().VsbHour()->SetValue(300);
     int runs = W().EngineRuns();
@@ -154,8 +154,8 @@ TEST_F(MainWindowTest, TimeFormatsSwitchTheShiftRefreshTheMonthAndResetTheHourBa
     // The month refresh, then the day again at noon from the bar.
     EXPECT_EQ(W().EngineRuns() - runs, 2);
     EXPECT_EQ(W().VsbHour()->Value(), 720);
-    EXPECT_EQ(W().Label(15)->text(), "12:00 PM");
-    EXPECT_EQ(Minutes(W().Label(14)->text()) - standardSunrise, 60);
+    EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->text(), "12:00 PM");
+    EXPECT_EQ(Minutes(W().Label(ui::MainLabel::Sunrise)->text()) - standardSunrise, 60);
 
     refreshes.clear();
     runs = W().EngineRuns();
@@ -166,7 +166,7 @@ TEST_F(MainWindowTest, TimeFormatsSwitchTheShiftRefreshTheMonthAndResetTheHourBa
     EXPECT_TRUE(state_.current.LocationText.contains("Time=STD"));
     EXPECT_EQ(refreshes.count(), 1);
     EXPECT_EQ(W().EngineRuns() - runs, 1);  // the bar was at noon already
-    EXPECT_EQ(Minutes(W().Label(14)->text()), standardSunrise);
+    EXPECT_EQ(Minutes(W().Label(ui::MainLabel::Sunrise)->text()), standardSunrise);
 }
 
 TEST_F(MainWindowTest, MouseOptionSwitchesTheModeAndComputesNothing) {
@@ -486,7 +486,7 @@ TEST_F(DrivenTest, MouseOnTheButtonsMenusAndCells) {
     const int runs = W().EngineRuns();
     QTest::mouseMove(W().windowHandle(), day->mapTo(&W(), day->rect().center()));
     EXPECT_EQ(W().EngineRuns() - runs, 1);
-    EXPECT_EQ(W().Label(3)->text(), "Day 77  288 days remain");
+    EXPECT_EQ(W().Label(ui::MainLabel::DayLine)->text(), "Day 77  288 days remain");
     ClickOn(day);
     EXPECT_EQ(Sel().SelCell, cell);
 

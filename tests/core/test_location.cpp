@@ -84,7 +84,7 @@ TEST(Location, DaylightChoiceSetsTheOffset) {
         SCOPED_TRACE(c.bias);
         core::CalendarState s = WithSlot(80, 25, 5);
         s.location.DstChoice = c.choice;
-        s.startup.DstBiasMinutes = c.bias;
+        s.month.DstBiasMinutes = c.bias;
         core::ApplyLocationState(s);
         EXPECT_DOUBLE_EQ(s.location.DstDays, c.dstDays);
         EXPECT_EQ(s.current.TimeKind, c.kind);
@@ -95,7 +95,7 @@ TEST(Location, DaylightChoiceSetsTheOffset) {
 TEST(Location, UsEasternDaylightTimeGivesUniversalTime) {
     core::CalendarState s = WithSlot(74, 40.7, 5);
     s.location.DstChoice = 0;
-    s.startup.DstBiasMinutes = -60;
+    s.month.DstBiasMinutes = -60;
     core::ApplyLocationState(s);
     // 21:30 local is 01:30 universal time of the next day.
     EXPECT_NEAR((21.5 / 24 + s.location.ZoneDays + s.location.DstDays) * 24, 25.5, 1e-12);
@@ -118,22 +118,14 @@ TEST(Location, AnUnknownChoiceKeepsTheOffsetAndClock) {
     EXPECT_TRUE(s.current.LocationText.contains(" Time= Hemisphere=Northern "));
 }
 
-TEST(Location, TheWindowHalfRunsAfterTheStateOnEveryCall) {
-    struct Display : core::LocationDisplay {
-        void ShowLocation(const core::CalendarState& s) override {
-            texts.push_back(s.current.LocationText);
-        }
-        std::vector<QString> texts;
-    } display;
+TEST(Location, ApplyingTwiceGivesTheSame) {
     core::CalendarState s = WithSlot(80, 25, 5);
-    core::ApplyLocation(s, &display);
+    core::ApplyLocationState(s);
     const QString first = s.current.LocationText;
-    core::ApplyLocation(s, &display);
-    ASSERT_EQ(display.texts.size(), 2u);
-    EXPECT_EQ(display.texts[0], first);
-    EXPECT_EQ(display.texts[1], first);  // applying twice gives the same
-    core::ApplyLocation(s, nullptr);
+    const double dstDays = s.location.DstDays;
+    core::ApplyLocationState(s);
     EXPECT_EQ(s.current.LocationText, first);
+    EXPECT_EQ(s.location.DstDays, dstDays);
 }
 
 TEST(Location, MenuCaptionsMarkTheDefaultSlot) {

@@ -142,23 +142,21 @@ TEST(MonthModel, TheMonthBefore) {
     struct Case {
         int year, month;
         int prevLength;
-        int setUpYear;  // the year the model describes afterwards
     };
     const Case kCases[] = {
-        {2003, 1, 31, 2002}, {1900, 1, 31, 2500}, {2024, 3, 29, 2024},
-        {2003, 3, 28, 2003}, {2003, 5, 30, 2003}, {2003, 12, 30, 2003},
+        {2003, 1, 31}, {1900, 1, 31}, {2024, 3, 29},  {2100, 3, 28},
+        {2003, 3, 28}, {2003, 5, 30}, {2003, 12, 30},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
+        // The set-up of the shown month alone gives the length of the month
+        // before and describes the shown year.
         core::CalendarState s = StateAt(c.year, c.month);
-        core::PrevMonthDays(s);
+        core::SetupMonth(s);
         EXPECT_EQ(s.month.PrevMonthLength, c.prevLength);
         EXPECT_EQ(s.selection.CalYear, c.year);
         EXPECT_EQ(s.selection.CalMonth, c.month);
-        EXPECT_EQ(s.month.Year.YearStartJD, MidnightJD(c.setUpYear, 1, 1));
-        // The shown month's set-up keeps the length of the month before.
-        core::SetupMonth(s);
-        EXPECT_EQ(s.month.PrevMonthLength, c.prevLength);
+        EXPECT_EQ(s.month.Year.YearStartJD, MidnightJD(c.year, 1, 1));
     }
 }
 

@@ -4,20 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include "support/environment.h"
 
 namespace fishing_db_test {
 
 // The SQLite driver is a plugin, and loading plugins needs an application
-// object; one is made for the whole test program and kept to its end.
+// object; one is made for the whole test program and kept to its end. It is
+// a widget application (offscreen unless told otherwise), for the windows.
 inline void EnsureApplication() {
     if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char name[] = "fishing_db_tests";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
     (void)app;
     QCoreApplication::setOrganizationName("Tarnwick");
     QCoreApplication::setApplicationName("Tarnwick");
@@ -28,23 +32,12 @@ class DataFolderTest : public ::testing::Test {
     void SetUp() override {
         EnsureApplication();
         ASSERT_TRUE(home_.isValid());
-        savedHome_ = qgetenv("XDG_DATA_HOME");
-        hadHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
-    }
-    void TearDown() override {
-        if (hadHome_) {
-            qputenv("XDG_DATA_HOME", savedHome_);
-        } else {
-            qunsetenv("XDG_DATA_HOME");
-        }
     }
     QString Home() const { return home_.path(); }
 
   private:
     QTemporaryDir home_;
-    QByteArray savedHome_;
-    bool hadHome_ = false;
+    testsupport::ScopedEnv homeEnv_{"XDG_DATA_HOME", home_.path().toLocal8Bit()};
 };
 
 }  // namespace fishing_db_test
