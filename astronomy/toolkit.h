@@ -66,18 +66,43 @@ inline double Modulo(double value, double period) {
 // angle reduced into (-Pi, Pi].
 double WrapPi(double angle);
 
+// The polynomials, the interpolation and the inverse sine and cosine below
+// run in the series' and searches' loops and are inlined into every call, so
+// that each call is compiled with the flags of the engine's own sources (no
+// contraction of products and sums into fused operations).
+
 // c[0] + c[1] x + c[2] x^2 + c[3] x^3 (Horner).
-double Polynomial3(std::span<const double> c, double x);
+[[gnu::always_inline]] inline double Polynomial3(std::span<const double> c, double x) {
+    return ((c[3] * x + c[2]) * x + c[1]) * x + c[0];
+}
 // c[0] + ... + c[4] x^4 (Horner).
-double Polynomial4(std::span<const double> c, double x);
+[[gnu::always_inline]] inline double Polynomial4(std::span<const double> c, double x) {
+    double s = c[4];
+    for (int i = 3; i >= 0; --i)
+        s = s * x + c[i];
+    return s;
+}
 
 // Three-point interpolation at n (-1 gives y1, 0 y2, 1 y3).
-double Interpolate3(double y1, double y2, double y3, double n);
+[[gnu::always_inline]] inline double Interpolate3(double y1, double y2, double y3, double n) {
+    const double a = y2 - y1;
+    const double b = y3 - y2;
+    const double c = b - a;
+    return y2 + (n / 2) * ((a + b) + n * c);
+}
 
 // Inverse sine and cosine; arguments that stray outside [-1, 1] by rounding
 // are clamped.
-double ArcSin(double x);
-double ArcCos(double x);
+[[gnu::always_inline]] inline double ArcSin(double x) {
+    if (x >= 1) return HalfPi;
+    if (x <= -1) return -HalfPi;
+    return std::atan(x / std::sqrt(1 - x * x));
+}
+[[gnu::always_inline]] inline double ArcCos(double x) {
+    if (x >= 1) return 0;
+    if (x <= -1) return Pi;
+    return HalfPi - std::atan(x / std::sqrt(1 - x * x));
+}
 
 // Sine and cosine of one angle, in one call where the library offers it.
 inline void SinCos(double x, double& s, double& c) {
