@@ -389,7 +389,8 @@ void RiseTransitSetAt(EngineState& s, const RiseTransitDay& day, double h0) {
                 const double alt = ArcSin(sinAlt);
                 // cos h of the altitude's derivative, as the square root
                 // of 1 - sin^2 h (the altitude lies within +-90 degrees).
-                const double cosAlt = std::sqrt(std::fmax(0.0, 1 - sinAlt * sinAlt));
+                const double cosSquared = 1 - sinAlt * sinAlt;
+                const double cosAlt = std::sqrt(cosSquared > 0 ? cosSquared : 0.0);
                 const double denom = TwoPi * cosDelta * cosPhi * sinH;
                 // A vanishing denominator (a pole, or the body exactly on
                 // the meridian) gives no usable step; keep the estimate.
