@@ -1,5 +1,9 @@
 #include "calendar_ui/companion_windows.h"
 
+#include <QCoreApplication>
+
+#include "calendar_ui/location_window.h"
+
 namespace ui {
 
 CompanionWindows::CompanionWindows(core::CalendarState& state, MainWindowLink& link,
@@ -10,6 +14,13 @@ CompanionWindows::~CompanionWindows() = default;
 
 CompanionCommands CompanionWindows::Commands() {
     CompanionCommands c;
+    c.EditLocation = [this](int slot) {
+        if (!location_) {
+            location_ = std::make_unique<FrmLocation>(
+                state_, link_, core::FindCityDbFiles(QCoreApplication::applicationDirPath()));
+        }
+        location_->Open(slot);
+    };
     return c;
 }
 

@@ -11,6 +11,8 @@
 
 namespace ui {
 
+class FrmLocation;
+
 class CompanionWindows {
   public:
     CompanionWindows(core::CalendarState& state, MainWindowLink& link, const Clock& clock);
@@ -24,10 +26,14 @@ class CompanionWindows {
     // windows.
     CompanionCommands Commands();
 
+    // The location window, made on the first Edit A Location; null before.
+    FrmLocation* Location() const { return location_.get(); }
+
   private:
     core::CalendarState& state_;
     MainWindowLink& link_;
     const Clock& clock_;
+    std::unique_ptr<FrmLocation> location_;
 };
 
 }  // namespace ui
