@@ -148,17 +148,10 @@ void FrmLocation::BuildControls() {
 
     // Each number box shows its bar's value once the value has changed (not
     // while the thumb is dragged); what is typed into it is never read.
-    const std::pair<ClassicScrollBar*, QLineEdit*> pairs[] = {{vsbDegLon_, text_[0]},
-                                                              {vsbFracLon_, text_[1]},
-                                                              {vsbDegLat_, text_[2]},
-                                                              {vsbFracLat_, text_[3]}};
-    for (const auto& [bar, box] : pairs) {
-        const bool threeDigits = bar == vsbDegLon_;
-        connect(bar, &ClassicScrollBar::Change, box, [bar, box, threeDigits] {
-            box->setText(threeDigits ? core::Pad(bar->Value()) : core::PadFrac(bar->Value()));
-        });
-        box->setText(threeDigits ? core::Pad(bar->Value()) : core::PadFrac(bar->Value()));
+    for (ClassicScrollBar* bar : {vsbDegLon_, vsbFracLon_, vsbDegLat_, vsbFracLat_}) {
+        connect(bar, &ClassicScrollBar::Change, this, &FrmLocation::ShowBarValues);
     }
+    ShowBarValues();
 
     const Box frames[] = {kFrame0, kFrame1};
     for (size_t f = 0; f < frames_.size(); ++f) {
@@ -291,6 +284,13 @@ void FrmLocation::FillStates() {
     }
 }
 
+void FrmLocation::ShowBarValues() {
+    text_[0]->setText(core::Pad(vsbDegLon_->Value()));
+    text_[1]->setText(core::PadFrac(vsbFracLon_->Value()));
+    text_[2]->setText(core::PadFrac(vsbDegLat_->Value()));
+    text_[3]->setText(core::PadFrac(vsbFracLat_->Value()));
+}
+
 void FrmLocation::SetLongitudeBars(core::DegreeBars bars) {
     vsbDegLon_->SetValue(bars.degrees);
     vsbFracLon_->SetValue(bars.hundredths);
@@ -312,6 +312,9 @@ void FrmLocation::Populate() {
     options_[stored.LocLong[slot] < 0 ? 1 : 0]->setChecked(true);
     options_[stored.LocLat[slot] < 0 ? 3 : 2]->setChecked(true);
     SetLatitudeBars(core::SplitDegrees(stored.LocLat[slot]));
+    // A bar already at the stored value does not change; its box shows it
+    // all the same, whatever was typed there.
+    ShowBarValues();
     SelectZoneRow(stored.LocTZ[slot]);
     text_[4]->setText(stored.LocName[slot]);
     text_[5]->setText(stored.LocName[state_.settings.DefLoc]);

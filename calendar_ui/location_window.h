@@ -77,6 +77,8 @@ class FrmLocation : public QWidget {
 
   private:
     void BuildControls();
+    // The four number boxes from their bars, padded.
+    void ShowBarValues();
     void SetLongitudeBars(core::DegreeBars bars);
     void SetLatitudeBars(core::DegreeBars bars);
     core::MessageBoxes& Messages();
