@@ -242,6 +242,9 @@ void EditDB::Combo_Click() {
     }
     RequeryView();
     LastThenFirst();
+    // The filter is chosen while browsing only: the other buttons keep their
+    // state, Edit and Delete follow the new view.
+    RecordButtons();
 }
 
 void EditDB::ButtonsOFF() {
@@ -255,6 +258,10 @@ void EditDB::ButtonsON() {
         cmdB_[static_cast<size_t>(i)]->setEnabled(true);
     cmdB_[kUpdate]->setEnabled(false);
     cmdB_[kCancel]->setEnabled(false);
+    RecordButtons();
+}
+
+void EditDB::RecordButtons() {
     // Nothing to change or delete in a view without a current record.
     const bool hasRecord = view_->Current() != nullptr;
     cmdB_[kEdit]->setEnabled(hasRecord);

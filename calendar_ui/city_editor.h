@@ -66,6 +66,8 @@ class EditDB : public QWidget {
 
   private:
     void BuildControls();
+    // Edit and Delete enabled when the view has a current record.
+    void RecordButtons();
     void StartEditing(bool newRecord);
     void BackToBrowsing();
     // Re-reads the view, showing a failure; then its last and first record.
