@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "calendar_ui/day_graph.h"
 #include "calendar_ui/location_window.h"
 
 namespace ui {
@@ -21,7 +22,16 @@ CompanionCommands CompanionWindows::Commands() {
         }
         location_->Open(slot);
     };
+    c.ShowDayGraph = [this] { ShowDayGraph(); };
     return c;
+}
+
+void CompanionWindows::ShowDayGraph() {
+    // Every opening starts from a new window: no phase picture
+    // shown, the phase and event labels empty.
+    dayGraph_ = std::make_unique<DayGraph>(state_, link_.MainWidget());
+    dayGraph_->Open();
+    dayGraph_.reset();
 }
 
 }  // namespace ui

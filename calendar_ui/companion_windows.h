@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class DayGraph;
 class FrmLocation;
 
 class CompanionWindows {
@@ -26,6 +27,12 @@ class CompanionWindows {
     // windows.
     CompanionCommands Commands();
 
+    // The day graph of GraphDOY and SelJD, which the main window sets before;
+    // modal, returns when it is closed.
+    void ShowDayGraph();
+    // The day graph while it is open, else null.
+    DayGraph* OpenDayGraph() const { return dayGraph_.get(); }
+
     // The location window, made on the first Edit A Location; null before.
     FrmLocation* Location() const { return location_.get(); }
 
@@ -33,6 +40,7 @@ class CompanionWindows {
     core::CalendarState& state_;
     MainWindowLink& link_;
     const Clock& clock_;
+    std::unique_ptr<DayGraph> dayGraph_;
     std::unique_ptr<FrmLocation> location_;
 };
 
