@@ -246,7 +246,8 @@ TEST_F(LocationWindowTest, TheFocusBackFromTheEditorRunsTheActivation) {
     };
     ASSERT_TRUE(focus(L()));
     L().VsbDegLon()->SetValue(12);
-    // The window's own message boxes pass without a new activation.
+    // The focus back without another of the program's windows between, as
+    // from another program, keeps what is not stored yet.
     ASSERT_TRUE(focus(L()));
     EXPECT_EQ(L().VsbDegLon()->Value(), 12);
     L().CmdEdit()->click();
