@@ -13,6 +13,9 @@ namespace ui {
 
 class DayGraph;
 class FrmLocation;
+class FrmGlance;
+class FrmList;
+class FrmPrint;
 
 class CompanionWindows {
   public:
@@ -33,6 +36,14 @@ class CompanionWindows {
     // The day graph while it is open, else null.
     DayGraph* OpenDayGraph() const { return dayGraph_.get(); }
 
+    // The printouts' windows made so far (null until first asked for), and made on demand.
+    FrmPrint* PrintPreview() const { return print_.get(); }
+    FrmGlance* LunarEvents() const { return glance_.get(); }
+    FrmList* MonthTable() const { return list_.get(); }
+    FrmPrint& Print();
+    FrmGlance& Glance();
+    FrmList& List();
+
     // The location window, made on the first Edit A Location; null before.
     FrmLocation* Location() const { return location_.get(); }
 
@@ -42,6 +53,9 @@ class CompanionWindows {
     const Clock& clock_;
     std::unique_ptr<DayGraph> dayGraph_;
     std::unique_ptr<FrmLocation> location_;
+    std::unique_ptr<FrmPrint> print_;
+    std::unique_ptr<FrmGlance> glance_;
+    std::unique_ptr<FrmList> list_;
 };
 
 }  // namespace ui
