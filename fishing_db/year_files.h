@@ -40,23 +40,28 @@ bool YearFileInUse(const QString& path);
 
 // Deletes the year database at path with the journal files SQLite keeps
 // beside it (a journal left behind would be rolled into a later file of the
-// same name). A file in use is not deleted.
+// same name), once the file is settled (SettleYearFile), so that nothing
+// committed is thrown away while the file stays. A file in use, or one that
+// cannot be settled, is not deleted.
 QSqlError DeleteYearDatabase(const QString& path);
 
 // Compacts the year database at path: the file name is checked first
-// (IsYearFileName); a stale compacted copy is removed; the file is copied
-// with VACUUM INTO to CompactingFileName beside it; the previous backup is
-// removed, the file becomes BackupFileName and the copy takes its name.
-// When the last rename fails the file is put back under its own name. Any
-// failure stops the steps and is returned.
+// (IsYearFileName); a stale compacted copy is removed; the file is settled,
+// so that its write-ahead log is in it, and copied read-only with VACUUM INTO
+// to CompactingFileName beside it; the previous backup is removed, the file
+// becomes BackupFileName and the copy takes its name. When the last rename
+// fails the file is put back under its own name. Any failure stops the steps
+// and is returned.
 QSqlError CompactYearDatabase(const QString& path);
 
 // Checks the year database at path with PRAGMA integrity_check. A sound file
 // is left as it was. A damaged one is rebuilt from what can be read of it
 // into a fresh file, which takes the file's name only once it passes the
-// check itself; the damaged file is then kept as DamagedFileName. A file
-// that cannot be opened, whose table1 cannot be read at all, or whose
-// rebuilt copy fails the check is left unchanged and the failure returned.
+// check itself; the damaged file, read through its write-ahead log and
+// settled only then, is kept as DamagedFileName. Every rename settles the
+// file first and leaves nothing beside either name. A file that cannot be
+// opened or settled, whose table1 cannot be read at all, or whose rebuilt
+// copy fails the check is left unchanged and the failure returned.
 QSqlError RepairYearDatabase(const QString& path);
 
 // "ok" when SQLite's integrity check finds nothing wrong; else the first
