@@ -1,16 +1,56 @@
 #include "calendar_ui/companion_windows.h"
 
+#include "calendar_ui/about_box.h"
+#include "calendar_ui/day_details_window.h"
+#include "calendar_ui/year_calendar_window.h"
+#include "core/settings.h"
+
 namespace ui {
 
 CompanionWindows::CompanionWindows(core::CalendarState& state, MainWindowLink& link,
                                    const Clock& clock)
-    : state_(state), link_(link), clock_(clock) {}
+    : state_(state),
+      link_(link),
+      clock_(clock),
+      shell_(std::make_unique<DesktopShell>()),
+      beep_(std::make_unique<SystemBeep>()) {}
 
 CompanionWindows::~CompanionWindows() = default;
 
 CompanionCommands CompanionWindows::Commands() {
     CompanionCommands c;
+    c.DisplayDetails = [this](int cell) { DisplayDetails(cell); };
+    c.DayDetailsShown = [this] { return details_ && details_->Shown(); };
+    c.HideDayDetails = [this] {
+        if (details_) details_->hide();
+    };
+    c.ShowAbout = [this] { ShowAbout(); };
+    c.ShowYearCalendar = [this] { ShowYearCalendar(); };
     return c;
+}
+
+void CompanionWindows::DisplayDetails(int cell) {
+    if (!details_) details_ = std::make_unique<FrmDetail>(state_, link_, *beep_);
+    details_->DisplayDetails(cell);
+}
+
+void CompanionWindows::ShowAbout() {
+    // A box left with OK is loaded afresh, with the addresses as set now.
+    if (!about_ || about_->isHidden()) {
+        core::IniSettingsStore store;
+        about_ = std::make_unique<FrmAbout>(*shell_, ReadAboutLinks(store));
+        // Centred once the window system knows its frame.
+        about_->show();
+        about_->Form_Load();
+    }
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void CompanionWindows::ShowYearCalendar() {
+    if (!yearCal_) yearCal_ = std::make_unique<FrmYearCal>(state_, link_);
+    yearCal_->ShowYearCalendar();
 }
 
 }  // namespace ui

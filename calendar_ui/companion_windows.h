@@ -6,10 +6,16 @@
 #include <memory>
 
 #include "calendar_ui/main_window_link.h"
+#include "calendar_ui/platform/beep.h"
 #include "calendar_ui/platform/clock.h"
+#include "calendar_ui/platform/shell_open.h"
 #include "core/calendar_state.h"
 
 namespace ui {
+
+class FrmAbout;
+class FrmDetail;
+class FrmYearCal;
 
 class CompanionWindows {
   public:
@@ -24,10 +30,29 @@ class CompanionWindows {
     // windows.
     CompanionCommands Commands();
 
+    // The system services the windows use; a test puts its own in place
+    // before the first window is made.
+    void SetShell(std::unique_ptr<ShellSeam> shell) { shell_ = std::move(shell); }
+    void SetBeep(std::unique_ptr<BeepSeam> beep) { beep_ = std::move(beep); }
+
+    // The windows made so far; null before their first use.
+    FrmDetail* Details() const { return details_.get(); }
+    FrmAbout* About() const { return about_.get(); }
+    FrmYearCal* YearCalendar() const { return yearCal_.get(); }
+
   private:
+    void DisplayDetails(int cell);
+    void ShowAbout();
+    void ShowYearCalendar();
+
     core::CalendarState& state_;
     MainWindowLink& link_;
     const Clock& clock_;
+    std::unique_ptr<ShellSeam> shell_;
+    std::unique_ptr<BeepSeam> beep_;
+    std::unique_ptr<FrmDetail> details_;
+    std::unique_ptr<FrmAbout> about_;
+    std::unique_ptr<FrmYearCal> yearCal_;
 };
 
 }  // namespace ui
