@@ -151,14 +151,7 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, double hourBarUT, 
     s.AstroInput[2] = s.AstroResult[9];
     s.AstroInput[3] = loc.CurLat;
     s.AstroInput[4] = loc.CurLong;
-    // No window sets DstChoice to anything but 0 or 1; a stored 2 takes the
-    // hour-bar day fraction less a quarter of an hour, any other value keeps
-    // the universal time above.
-    if (loc.DstChoice == 0 || loc.DstChoice == 1) {
-        s.AstroJD = jd + hourBarUT - loc.ZoneDays + loc.DstDays;
-    } else if (loc.DstChoice == 2) {
-        s.AstroJD = jd + hourBarUT - 15.0 / 1440;
-    }
+    s.AstroJD = jd + hourBarUT - loc.ZoneDays + loc.DstDays;
     HorizontalPosition(s, loc);
     s.AzAlt[2][1] = s.AstroResult[1];
     s.AzAlt[2][2] = s.AstroResult[2];

@@ -26,7 +26,6 @@ static void BM_FillYearDatabase(benchmark::State& state) {
     cal.settings.Locations.LocLat[1] = 40.71;
     cal.settings.Locations.LocTZ[1] = 5;
     cal.startup.SystemZone = QTimeZone("America/New_York");
-    cal.startup.DstBiasMinutes = core::DaylightBiasMinutes(cal.startup.SystemZone, year);
     core::ApplyLocationState(cal);
     cal.selection.CalYear = year;
     cal.selection.HourBarUT = 0.5 + cal.location.ZoneDays;

@@ -2,6 +2,7 @@
 
 #include "calendar_ui/about_box.h"
 #include "calendar_ui/day_details_window.h"
+#include "calendar_ui/day_graph.h"
 #include "calendar_ui/year_calendar_window.h"
 #include "core/settings.h"
 
@@ -19,6 +20,7 @@ CompanionWindows::~CompanionWindows() = default;
 
 CompanionCommands CompanionWindows::Commands() {
     CompanionCommands c;
+    c.ShowDayGraph = [this] { ShowDayGraph(); };
     c.DisplayDetails = [this](int cell) { DisplayDetails(cell); };
     c.DayDetailsShown = [this] { return details_ && details_->Shown(); };
     c.HideDayDetails = [this] {
@@ -51,6 +53,14 @@ void CompanionWindows::ShowAbout() {
 void CompanionWindows::ShowYearCalendar() {
     if (!yearCal_) yearCal_ = std::make_unique<FrmYearCal>(state_, link_);
     yearCal_->ShowYearCalendar();
+}
+
+void CompanionWindows::ShowDayGraph() {
+    // Every opening starts from a new window: no phase picture
+    // shown, the phase and event labels empty.
+    dayGraph_ = std::make_unique<DayGraph>(state_, link_.MainWidget());
+    dayGraph_->Open();
+    dayGraph_.reset();
 }
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 
 namespace ui {
 
+class DayGraph;
 class FrmAbout;
 class FrmDetail;
 class FrmYearCal;
@@ -29,6 +30,12 @@ class CompanionWindows {
     // entry's to add: it belongs to the fishing database, which uses these
     // windows.
     CompanionCommands Commands();
+
+    // The day graph of GraphDOY and SelJD, which the main window sets before;
+    // modal, returns when it is closed.
+    void ShowDayGraph();
+    // The day graph while it is open, else null.
+    DayGraph* OpenDayGraph() const { return dayGraph_.get(); }
 
     // The system services the windows use; a test puts its own in place
     // before the first window is made.
@@ -53,6 +60,7 @@ class CompanionWindows {
     std::unique_ptr<FrmDetail> details_;
     std::unique_ptr<FrmAbout> about_;
     std::unique_ptr<FrmYearCal> yearCal_;
+    std::unique_ptr<DayGraph> dayGraph_;
 };
 
 }  // namespace ui

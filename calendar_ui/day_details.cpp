@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "astronomy/clock_text.h"
-#include "astronomy/engine_tables.h"
+#include "calendar_ui/window_tables.h"
 #include "core/text_forms.h"
 
 namespace ui {
@@ -86,8 +86,7 @@ DayDetailsView DayDetailsFor(const astro::EngineState& e, const astro::LocationS
     // A field of 0 means the event does not happen that day; a code outside
     // the known ones leaves the name empty but still shows the time.
     if (day.PhaseJD != 0)
-        v.events.push_back(
-            {NameOf(astro::PhaseNames, day.Phase), EventClockText(day.PhaseJD, loc.AMPM)});
+        v.events.push_back({NameOf(PhaseNames, day.Phase), EventClockText(day.PhaseJD, loc.AMPM)});
     if (day.ApsisJD != 0) {
         const QString name = day.ApsisType == 1   ? QStringLiteral("Moon at Perigee ")
                              : day.ApsisType == 2 ? QStringLiteral("Moon at Apogee ")
@@ -103,7 +102,7 @@ DayDetailsView DayDetailsFor(const astro::EngineState& e, const astro::LocationS
     if (day.SeasonJD != 0) {
         // The stored instant is universal time less the daylight-saving
         // offset; less the zone it is the local clock's.
-        v.events.push_back({NameOf(astro::SeasonNames, day.Season),
+        v.events.push_back({NameOf(SeasonNames, day.Season),
                             EventClockText(day.SeasonJD - loc.ZoneDays, loc.AMPM)});
     }
     return v;

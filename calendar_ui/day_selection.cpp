@@ -1,5 +1,9 @@
 #include "calendar_ui/day_selection.h"
 
+#include <algorithm>
+
+#include "core/month_model.h"
+
 namespace ui {
 
 int CellDOY(int monthFirstDoy, int cell, int firstCell) {
@@ -11,10 +15,8 @@ std::string DayLineText(int doy, int yearLength) {
            " days remain";
 }
 
-std::optional<double> HourBarUT(int minutes, int dstChoice, double zoneDays, int zoneHours) {
-    if (dstChoice == 0 || dstChoice == 1) return minutes / 1440.0 + zoneDays;
-    if (dstChoice == 2) return minutes / 1440.0 - zoneHours / 24.0;
-    return std::nullopt;
+double HourBarUT(int minutes, double zoneDays) {
+    return minutes / 1440.0 + zoneDays;
 }
 
 std::optional<int> ClockHourBarValue(const QDateTime& now, int calYear, int calMonth,

@@ -23,10 +23,9 @@ int CellDOY(int monthFirstDoy, int cell, int firstCell);
 std::string DayLineText(int doy, int yearLength);
 
 // The hour bar's time as a day fraction shifted by the time zone, for the
-// bar's minutes after local midnight: minutes / 1440 + zoneDays under
-// daylight (0) or standard (1) time, minutes / 1440 - zoneHours / 24 under
-// the stored choice 2. Any other choice leaves the value as it was (empty).
-std::optional<double> HourBarUT(int minutes, int dstChoice, double zoneDays, int zoneHours);
+// bar's minutes after local midnight: minutes / 1440 + zoneDays, under
+// daylight and standard time alike (the engine adds the daylight shift).
+double HourBarUT(int minutes, double zoneDays);
 
 // The hour bar's value the clock sets: when the selected date (calYear,
 // calMonth, selectedDay) is today, now's minute of the day, the seconds

@@ -1,6 +1,7 @@
 #include "calendar_ui/main_menus.h"
 
 #include "calendar_ui/platform/twips.h"
+#include "core/daylight.h"
 
 namespace ui {
 namespace {
@@ -79,13 +80,8 @@ int ResolvedHelpContext(int index) {
 
 void ChooseDst(core::CalendarState& state, int item) {
     astro::LocationState& loc = state.location;
-    if (item == 0) {
-        loc.DstChoice = 0;
-        loc.DstDays = state.startup.DstBiasMinutes / 1440.0;
-    } else {
-        loc.DstChoice = 1;
-        loc.DstDays = 0;
-    }
+    loc.DstChoice = item == 0 ? 0 : 1;
+    loc.DstDays = core::DaylightShiftDays(state.month, core::RuleOfChoice(loc.DstChoice));
 }
 
 void ChooseMouse(core::Settings& settings, int item) {

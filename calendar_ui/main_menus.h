@@ -56,8 +56,8 @@ const std::vector<MenuItemSpec>& MainMenuTree();
 // top of the help) when none has.
 int ResolvedHelpContext(int index);
 
-// The option commands. DST: 0 daylight-saving time (DstDays = the system's
-// bias / 1440), 1 standard time (DstDays 0). Mouse: 0 "On Move", 1 "On
+// The option commands. DST: 0 daylight-saving time (DstDays = the shown
+// year's bias / 1440), 1 standard time (DstDays 0). Mouse: 0 "On Move", 1 "On
 // Click". Pangle: 0 upright moon picture, 1 turned by the parallactic angle.
 void ChooseDst(core::CalendarState& state, int item);
 void ChooseMouse(core::Settings& settings, int item);

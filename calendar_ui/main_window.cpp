@@ -69,9 +69,6 @@ void FrmCalendar::Show() {
 
 void FrmCalendar::Form_Load() {
     loading_ = true;
-    // The engine's and the windows' constant tables are static data, ready
-    // before anything runs.
-
     helpFile_ = FindHelpFile(QCoreApplication::applicationDirPath());
 
     // The stored position, in twips, kept on a screen; the size is fixed.
@@ -89,13 +86,16 @@ void FrmCalendar::Form_Load() {
     ApplyLocation();
     SetPhaseLegend();
 
-    // Today's month; the year bar's change runs the first month refresh. A
-    // year outside the bar's range shows the nearest year of the range.
-    const QDate today = Today();
+    // Today's month; the year bar's change runs the first month refresh, and
+    // where the bar already stands at the year (1900, its value at design
+    // time) the refresh runs all the same.
     core::Selection& sel = state_.selection;
-    sel.CalMonth = static_cast<int16_t>(today.month());
-    sel.CalYear = static_cast<int16_t>(core::YearInRange(today.year()));
-    vsbYear_->SetValue(sel.CalYear);
+    core::SelectMonthOfToday(sel, Today());
+    if (vsbYear_->Value() == sel.CalYear) {
+        VsbYear_Change();
+    } else {
+        vsbYear_->SetValue(sel.CalYear);
+    }
 
     core::SetSelectedJulianDay(state_);
     vsbHour_->SetValue(kHourBarNoon);

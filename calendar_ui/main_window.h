@@ -174,8 +174,7 @@ class FrmCalendar : public QMainWindow, public MainWindowLink {
     // The window half of ApplyLocation.
     void ShowLocation(const core::CalendarState& state);
 
-    // What the other windows use of this one.
-    core::CalendarState& State() { return state_; }
+    // Its controls, as tests and the program entry reach them.
     ClassicScrollBar* VsbYear() const { return vsbYear_; }
     ClassicScrollBar* VsbHour() const { return vsbHour_; }
     QLabel* Label(MainLabel label) const { return labels_.at(static_cast<size_t>(label)); }
@@ -183,14 +182,11 @@ class FrmCalendar : public QMainWindow, public MainWindowLink {
     PictureBox* Txtpic(int cell) const { return txtpic_.at(static_cast<size_t>(cell)); }
     PictureBox* PicM() const { return picM_; }
     PictureBox* ToPict() const { return toPict_; }
-    PictureBox* Pic(int index) const { return index == 30 ? pic30_ : pic31_; }
     QPushButton* IncMonth() const { return incMonth_; }
     QPushButton* DecMonth() const { return decMonth_; }
     QPushButton* CmdNOW() const { return cmdNow_; }
     PanelStatusBar* StatusBar1() const { return statusBar_; }
     const MainMenus& Menus() const { return menus_; }
-    // The phase icons the grid paints, by phase 1..4, as SetPhaseLegend set them.
-    const CellPictures& GridPictures() const { return gridPictures_; }
     // The help file named at load.
     QString HelpFile() const { return helpFile_; }
     // The printer set-up ("Printer Setup") that every printout shows first;

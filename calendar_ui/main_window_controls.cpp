@@ -1,7 +1,7 @@
 // The main window's controls: the five frames of the info panel with their
 // labels, the moon picture, the hour and year bars, the month and year
 // labels, the 37 day cells, the month buttons and the status bar, placed at
-// their classic positions in twips.
+// their fixed positions in twips.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +35,13 @@ constexpr char kWeekdayHeading[] =
 constexpr char kDueSouthNorth[] = " Moon is due South/North ";
 constexpr char kResetHourBar[] = " Click to Reset Hour Bar ";
 
+// A frame's border runs through the middle of its caption, so the labels
+// placed below the caption stay clear of it.
+constexpr char kFrameStyle[] =
+    "QGroupBox { border: 1px solid #808080; margin-top: 7px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+    " left: 3px; top: 0px; padding: 0px 1px; }";
+
 QRect Twips(int l, int t, int w, int h) {
     return TwipsRect(l, t, w, h);
 }
@@ -51,6 +58,7 @@ void SetWhiteBackground(QLabel* label) {
 QLabel* FrmCalendar::AddLabel(MainLabel index, QWidget* parent, const QRect& pixels,
                               Qt::Alignment align) {
     auto* l = new QLabel(parent);
+    l->setFont(font());
     l->setGeometry(pixels);
     l->setAlignment(align | Qt::AlignTop);
     l->setProperty("labelIndex", static_cast<int>(index));
@@ -84,6 +92,8 @@ void FrmCalendar::BuildControls() {
         const FrameSpec& f = kFrames[i];
         frames_[i] = new QGroupBox(QString::fromLatin1(f.caption), client);
         frames_[i]->setGeometry(Twips(f.l, f.t, f.w, f.h));
+        frames_[i]->setStyleSheet(QString::fromLatin1(kFrameStyle));
+        frames_[i]->setFont(font());
     }
 
     // The info panel's labels inside their frames, twips from the frame's corner.
@@ -97,10 +107,12 @@ void FrmCalendar::BuildControls() {
     };
     const LabelSpec kFrameLabels[] = {
         {MainLabel::Major1, MainFrame::Majors, 60, 285, 945, 225, right, "", nullptr},
-        {MainLabel::MajorsSlash, MainFrame::Majors, 990, 285, 150, 225, left, "/", kDueSouthNorth},
+        {MainLabel::MajorsSlash, MainFrame::Majors, 990, 285, 150, 225, centre, "/",
+         kDueSouthNorth},
         {MainLabel::Major2, MainFrame::Majors, 1150, 285, 855, 225, left, "", nullptr},
         {MainLabel::Minor1, MainFrame::Minors, 120, 300, 945, 225, right, "", nullptr},
-        {MainLabel::MinorsSlash, MainFrame::Minors, 1020, 300, 150, 225, left, "/", kDueSouthNorth},
+        {MainLabel::MinorsSlash, MainFrame::Minors, 1065, 300, 105, 225, centre, "/",
+         kDueSouthNorth},
         {MainLabel::Minor2, MainFrame::Minors, 1170, 300, 855, 225, left, "", nullptr},
         {MainLabel::DayLength, MainFrame::DaylightHours, 150, 240, 1200, 225, centre, "", nullptr},
         {MainLabel::MoonLeftCaption, MainFrame::Moon, 390, 180, 405, 225, centre, "Rise", nullptr},
@@ -139,7 +151,8 @@ void FrmCalendar::BuildControls() {
 
     AddLabel(MainLabel::MoonLine, client, Twips(4860, 1500, 1515, 195), centre);
 
-    // The hour bar: minutes of the day, 1439 at the top; its design value is 23.
+    // The hour bar: minutes of the day, 1439 at the top; 23 until the load
+    // sets it to noon, so that setting noon runs its change.
     vsbHour_ = new ClassicScrollBar(1439, 0, client);
     vsbHour_->setGeometry(Twips(6850, 0, 225, 1590));
     vsbHour_->SetSmallChange(1);
@@ -177,7 +190,8 @@ void FrmCalendar::BuildControls() {
         connect(cell, &PictureBox::mouseMoved, this, [this, i](QPoint) { txtpic_MouseMove(i); });
     }
 
-    // The year bar: 2500 at the top, 1900 at the bottom, 1900 at design time.
+    // The year bar: 2500 at the top, 1900 at the bottom; 1900 until the load
+    // sets the current year, so that its change runs the first refresh.
     vsbYear_ = new ClassicScrollBar(core::kLastYear, core::kFirstYear, client);
     vsbYear_->setGeometry(Twips(7080, 2100, 255, 2769));
     vsbYear_->SetSmallChange(1);

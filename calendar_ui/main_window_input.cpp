@@ -50,9 +50,7 @@ void FrmCalendar::DecMonth_Click() {
 void FrmCalendar::CmdNOW_Click() {
     BusyPointer busy;
     core::Selection& sel = state_.selection;
-    const QDate today = Today();
-    sel.CalMonth = static_cast<int16_t>(today.month());
-    sel.CalYear = static_cast<int16_t>(core::YearInRange(today.year()));
+    core::SelectMonthOfToday(sel, Today());
     vsbYear_->SetValue(sel.CalYear);
     vsbHour_->SetValue(kHourBarNoon);
     ShowMonth();
@@ -89,9 +87,7 @@ void FrmCalendar::VsbHour_Change() {
 
 void FrmCalendar::UpdateHourBarUT() {
     const astro::LocationState& loc = state_.location;
-    if (const std::optional<double> ut =
-            HourBarUT(vsbHour_->Value(), loc.DstChoice, loc.ZoneDays, loc.ZoneHours))
-        state_.selection.HourBarUT = *ut;
+    state_.selection.HourBarUT = HourBarUT(vsbHour_->Value(), loc.ZoneDays);
 }
 
 void FrmCalendar::HourBarToNoonQuietly() {

@@ -87,66 +87,47 @@ void FrmCalendar::BuildMenus() {
 }
 
 void FrmCalendar::BindMenuItem(QAction* action, MenuCommand command, int index) {
-    MainMenus& m = menus_;
-    const size_t i = static_cast<size_t>(index);
-    auto on = [&](void (FrmCalendar::*handler)()) {
-        connect(action, &QAction::triggered, this, handler);
+    using Handler = void (FrmCalendar::*)();
+    using IndexHandler = void (FrmCalendar::*)(int);
+    struct Plain {
+        MenuCommand command;
+        Handler handler;
     };
-    auto onIndex = [&](void (FrmCalendar::*handler)(int)) {
+    const Plain kPlain[] = {
+        {MenuCommand::Exit, &FrmCalendar::mnuExit_Click},
+        {MenuCommand::DataBase, &FrmCalendar::RunDataBase_Click},
+        {MenuCommand::Yearly, &FrmCalendar::mnuyearly_Click},
+        {MenuCommand::Print, &FrmCalendar::PrintCalendar_Click},
+        {MenuCommand::Glance, &FrmCalendar::AtAGlance_Click},
+        {MenuCommand::Table, &FrmCalendar::ShowList_Click},
+        {MenuCommand::HelpContents, &FrmCalendar::HelpContents_Click},
+        {MenuCommand::About, &FrmCalendar::MnuAbout_Click},
+    };
+    // The items of an array: the array they are kept in, their exclusive
+    // group (none for Edit A Location) and their handler.
+    MainMenus& m = menus_;
+    struct Array {
+        MenuCommand command;
+        QAction** items;
+        QActionGroup* group;
+        IndexHandler handler;
+    };
+    const Array kArrays[] = {
+        {MenuCommand::Dst, m.DST.data(), m.dstGroup, &FrmCalendar::DST_Click},
+        {MenuCommand::Mouse, m.Mouse.data(), m.mouseGroup, &FrmCalendar::Mouse_Click},
+        {MenuCommand::Pangle, m.Pangle.data(), m.pangleGroup, &FrmCalendar::Pangle_Click},
+        {MenuCommand::SelectLocation, m.DLoc.data(), m.dlocGroup, &FrmCalendar::DLoc_Click},
+        {MenuCommand::EditLocation, m.Loc.data(), nullptr, &FrmCalendar::Loc_Click},
+    };
+    for (const Plain& p : kPlain)
+        if (p.command == command) connect(action, &QAction::triggered, this, p.handler);
+    for (const Array& a : kArrays) {
+        if (a.command != command) continue;
+        a.items[index] = action;
+        if (a.group) a.group->addAction(action);
+        const IndexHandler handler = a.handler;
         connect(action, &QAction::triggered, this,
                 [this, handler, index] { (this->*handler)(index); });
-    };
-    switch (command) {
-        case MenuCommand::None:
-            break;
-        case MenuCommand::Exit:
-            on(&FrmCalendar::mnuExit_Click);
-            break;
-        case MenuCommand::DataBase:
-            on(&FrmCalendar::RunDataBase_Click);
-            break;
-        case MenuCommand::Yearly:
-            on(&FrmCalendar::mnuyearly_Click);
-            break;
-        case MenuCommand::Print:
-            on(&FrmCalendar::PrintCalendar_Click);
-            break;
-        case MenuCommand::Glance:
-            on(&FrmCalendar::AtAGlance_Click);
-            break;
-        case MenuCommand::Table:
-            on(&FrmCalendar::ShowList_Click);
-            break;
-        case MenuCommand::Dst:
-            m.dstGroup->addAction(action);
-            m.DST[i] = action;
-            onIndex(&FrmCalendar::DST_Click);
-            break;
-        case MenuCommand::Mouse:
-            m.mouseGroup->addAction(action);
-            m.Mouse[i] = action;
-            onIndex(&FrmCalendar::Mouse_Click);
-            break;
-        case MenuCommand::Pangle:
-            m.pangleGroup->addAction(action);
-            m.Pangle[i] = action;
-            onIndex(&FrmCalendar::Pangle_Click);
-            break;
-        case MenuCommand::SelectLocation:
-            m.dlocGroup->addAction(action);
-            m.DLoc[i] = action;
-            onIndex(&FrmCalendar::DLoc_Click);
-            break;
-        case MenuCommand::EditLocation:
-            m.Loc[i] = action;
-            onIndex(&FrmCalendar::Loc_Click);
-            break;
-        case MenuCommand::HelpContents:
-            on(&FrmCalendar::HelpContents_Click);
-            break;
-        case MenuCommand::About:
-            on(&FrmCalendar::MnuAbout_Click);
-            break;
     }
 }
 

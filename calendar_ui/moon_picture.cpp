@@ -4,14 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "astronomy/engine_tables.h"
+#include "astronomy/toolkit.h"
 #include "calendar_ui/platform/colors.h"
+#include "calendar_ui/window_tables.h"
 
 namespace ui {
 namespace {
 
-// The design's own value of pi, also for the southern half-turn.
-constexpr double kPi = 3.14159265358979;
+// The program's one value of pi, the engine's, also for the southern half-turn.
+constexpr double kPi = astro::Pi;
 constexpr QRgb kTextRed = 0xFFFF0000;
 
 int Nearest(double v) {
@@ -41,10 +42,10 @@ void DrawDisc(PictureSurface& pic, int w, int percent, QColor lit) {
 
     pic.Circle({cx, cy}, disc, black);
     if (p <= 50) {
-        const double a = 1 + astro::MoonAspect[p];
+        const double a = 1 + ui::MoonAspect[p];
         pic.EllipseArc({cx, cy}, disc / a, disc, 3 * kPi / 2, kPi / 2, black);
     } else {
-        const double a = 1 + astro::MoonAspect[101 - p];
+        const double a = 1 + ui::MoonAspect[101 - p];
         pic.EllipseArc({cx, cy}, disc / a, disc, kPi / 2, 3 * kPi / 2, black);
     }
     const int leftX = Nearest(cx - (disc - 1.1)), rightX = Nearest(cx + (disc - 1.1));

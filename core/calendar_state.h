@@ -48,9 +48,9 @@ struct Settings {
 
 // What Main learns of the system before the first window.
 struct StartupValues {
-    int32_t DstBiasMinutes = 0;  // daylight shift of the system zone, minutes (-60 for one hour)
-    QString CommandLine;         // the arguments as one text; only its length matters
-    QTimeZone SystemZone = QTimeZone::utc();  // source of the bias and the change days
+    QString CommandLine;  // the arguments as one text; only its length matters
+    // Source of each year's daylight shift and change days.
+    QTimeZone SystemZone = QTimeZone::utc();
 };
 
 // The current location beyond what the engine reads (which ApplyLocation
@@ -72,8 +72,10 @@ struct MonthModel {
     std::array<int16_t, 13> MonthFirstDOY{};  // day of year of each month's 1st
     std::array<double, 13> MonthJD{};         // local 0 h of each month's 1st
     int PrevMonthLength = 0;                  // days of the month before CalMonth
-    // Days of year on which the system zone enters and leaves daylight time
-    // in the year; 0 when it does not in that year.
+    // The system zone's daylight time in the year: its shift in minutes
+    // (-60 for one hour, 0 without daylight time) and the days of year on
+    // which it enters and leaves it (0 when it does not in that year).
+    int32_t DstBiasMinutes = 0;
     int DstStartDOY = 0;
     int DstEndDOY = 0;
 };

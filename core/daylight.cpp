@@ -1,56 +1,69 @@
 #include "core/daylight.h"
 
 #include <QDateTime>
+#include <cstdlib>
 
 namespace core {
 
-namespace {
-
-// The zone's changes of offset from local 0 h on 1 January to the end of
-// 31 December.
-QTimeZone::OffsetDataList ChangesOfYear(const QTimeZone& zone, int year) {
-    if (!zone.isValid() || !zone.hasTransitions()) return {};
+DaylightYear DaylightYearOf(const QTimeZone& zone, int year) {
+    DaylightYear result;
+    if (!zone.isValid() || !zone.hasTransitions()) return result;
+    // The zone's changes of offset from local 0 h on 1 January to the end of
+    // 31 December, each against the offset in force before it.
     const QDateTime from(QDate(year, 1, 1), QTime(0, 0), zone);
     const QDateTime to = QDateTime(QDate(year + 1, 1, 1), QTime(0, 0), zone).addMSecs(-1);
-    return zone.transitions(from, to);
+    const QTimeZone::OffsetData before = zone.offsetData(from.addMSecs(-1));
+    int offset = before.offsetFromUtc;
+    bool daylightMarked = before.daylightTimeOffset != 0;
+    for (const auto& change : zone.transitions(from, to)) {
+        const bool nowMarked = change.daylightTimeOffset != 0;
+        const int shift = change.offsetFromUtc - offset;
+        // Only a change between standard and daylight time that moves the
+        // clock counts, not a change of the standard offset (Samoa's jump
+        // over the date line) nor a relabelling that keeps the clock.
+        if (nowMarked != daylightMarked && shift != 0) {
+            // The day of the change on the zone's own clock: Sydney leaves
+            // daylight time at 03:00 local on 6 April 2025, still 5 April in UT.
+            const int doy = change.atUtc.toTimeZone(zone).date().dayOfYear();
+            if (shift > 0 && result.startDoy == 0) result.startDoy = doy;
+            if (shift < 0 && result.endDoy == 0) result.endDoy = doy;
+            if (result.biasMinutes == 0) result.biasMinutes = -std::abs(shift) / 60;
+        }
+        offset = change.offsetFromUtc;
+        daylightMarked = nowMarked;
+    }
+    return result;
+}
+
+namespace {
+
+bool IsDaylightDay(int startDoy, int endDoy, int doy) {
+    if (startDoy == 0 && endDoy == 0) return false;
+    const bool afterStart = startDoy != 0 && doy >= startDoy;
+    const bool beforeEnd = endDoy != 0 && doy < endDoy;
+    if (startDoy == 0) return beforeEnd;
+    if (endDoy == 0) return afterStart;
+    if (startDoy < endDoy) return afterStart && beforeEnd;
+    return beforeEnd || afterStart;
 }
 
 }  // namespace
 
-int DaylightBiasMinutes(const QTimeZone& zone, int year) {
-    for (const auto& change : ChangesOfYear(zone, year)) {
-        if (change.daylightTimeOffset != 0) return -change.daylightTimeOffset / 60;
+DaylightRule RuleOfChoice(int dstChoice) {
+    return dstChoice == 0 ? DaylightRule::kDaylightTime : DaylightRule::kStandardTime;
+}
+
+double DaylightShiftDays(const MonthModel& month, DaylightRule rule, int doy) {
+    const double bias = month.DstBiasMinutes / 1440.0;
+    switch (rule) {
+        case DaylightRule::kStandardTime:
+            return 0;
+        case DaylightRule::kDaylightTime:
+            return bias;
+        case DaylightRule::kChangeDays:
+            return IsDaylightDay(month.DstStartDOY, month.DstEndDOY, doy) ? bias : 0;
     }
     return 0;
-}
-
-DaylightChangeDays DaylightChangeDaysOf(const QTimeZone& zone, int year) {
-    DaylightChangeDays days;
-    const auto changes = ChangesOfYear(zone, year);
-    if (changes.isEmpty()) return days;
-    // Only changes between standard and daylight time count, not a change of
-    // the standard offset or between two daylight offsets.
-    bool daylight = zone.isDaylightTime(QDateTime(QDate(year, 1, 1), QTime(0, 0), zone));
-    for (const auto& change : changes) {
-        const bool nowDaylight = change.daylightTimeOffset != 0;
-        // The day of the change on the zone's own clock: Sydney leaves
-        // daylight time at 03:00 local on 6 April 2025, still 5 April in UT.
-        const int doy = change.atUtc.toTimeZone(zone).date().dayOfYear();
-        if (nowDaylight && !daylight && days.startDoy == 0) days.startDoy = doy;
-        if (!nowDaylight && daylight && days.endDoy == 0) days.endDoy = doy;
-        daylight = nowDaylight;
-    }
-    return days;
-}
-
-bool IsDaylightDay(const DaylightChangeDays& days, int doy) {
-    if (days.startDoy == 0 && days.endDoy == 0) return false;
-    const bool afterStart = days.startDoy != 0 && doy >= days.startDoy;
-    const bool beforeEnd = days.endDoy != 0 && doy < days.endDoy;
-    if (days.startDoy == 0) return beforeEnd;
-    if (days.endDoy == 0) return afterStart;
-    if (days.startDoy < days.endDoy) return afterStart && beforeEnd;
-    return beforeEnd || afterStart;
 }
 
 }  // namespace core

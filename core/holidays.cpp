@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "core/daylight.h"
-
 namespace core {
 
 QDate EasterSunday(int year) {
@@ -36,7 +34,7 @@ YearDate At(int year, int month, int day) {
 
 }  // namespace
 
-void MarkHolidays(MonthModel& month, int calYear, const QTimeZone& zone) {
+void MarkHolidays(MonthModel& month, int calYear) {
     auto& days = month.Year.YearDays;
     for (int i = 1; i <= month.Year.YearLength; ++i)
         days[i].Holiday = 0;
@@ -68,11 +66,8 @@ void MarkHolidays(MonthModel& month, int calYear, const QTimeZone& zone) {
     mark(christmasEve + 1, " Christmas Day ");
 
     // The change days follow the system zone's own rules for the year.
-    const DaylightChangeDays change = DaylightChangeDaysOf(zone, calYear);
-    month.DstStartDOY = change.startDoy;
-    month.DstEndDOY = change.endDoy;
-    if (change.startDoy != 0) mark(change.startDoy, " Daylight Saving's Time Starts ");
-    if (change.endDoy != 0) mark(change.endDoy, " Daylight Saving's Time Ends ");
+    if (month.DstStartDOY != 0) mark(month.DstStartDOY, " Daylight Saving's Time Starts ");
+    if (month.DstEndDOY != 0) mark(month.DstEndDOY, " Daylight Saving's Time Ends ");
 
     // The n-th weekday of a month from its 1st: first day + offset - w, with
     // a week more or less where the 1st falls past or before that weekday.

@@ -3,7 +3,6 @@
 // year's daylight-saving change days.
 
 #include <QDate>
-#include <QTimeZone>
 
 #include "core/calendar_state.h"
 
@@ -14,9 +13,10 @@ namespace core {
 QDate EasterSunday(int year);
 
 // Appends the 28 holiday texts of calYear to the records of month.Year (fresh
-// for that year, after the year's events) and sets their Holiday flag; sets
-// DstStartDOY and DstEndDOY from the zone's rules for the year. A year in
+// for that year, after the year's events) and sets their Holiday flag; the
+// two daylight-saving texts go on the change days DstStartDOY and DstEndDOY
+// that the month set-up took from the zone's rules for the year. A year in
 // which the zone keeps no daylight time gets neither change text.
-void MarkHolidays(MonthModel& month, int calYear, const QTimeZone& zone);
+void MarkHolidays(MonthModel& month, int calYear);
 
 }  // namespace core

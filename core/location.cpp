@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/daylight.h"
 #include "core/text_forms.h"
 
 namespace core {
@@ -27,14 +28,15 @@ void ApplyLocationState(CalendarState& state) {
     state.current.CurLocName = stored.LocName[i];
     text = state.current.CurLocName + u' ' + text;
 
-    // Daylight time shifts every date of the year alike; an unknown choice
-    // leaves the offset and the clock as they were.
+    // Daylight time shifts every date of the shown year alike, by that
+    // year's bias; an unknown choice leaves the offset and the clock as they
+    // were.
     if (loc.DstChoice == 1) {
-        loc.DstDays = 0;
+        loc.DstDays = DaylightShiftDays(state.month, DaylightRule::kStandardTime);
         state.current.TimeKind = QStringLiteral("STD");
         loc.AMPM = true;
     } else if (loc.DstChoice == 0) {
-        loc.DstDays = state.startup.DstBiasMinutes / 1440.0;
+        loc.DstDays = DaylightShiftDays(state.month, DaylightRule::kDaylightTime);
         state.current.TimeKind = QStringLiteral("DST");
         loc.AMPM = true;
     } else {

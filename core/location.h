@@ -10,9 +10,9 @@ namespace core {
 
 // The state half of applying a location: CurLong, CurLat, CurLocName,
 // HemiSphere, SouthernHemisphere, ZoneHours, ZoneDays, DstDays, AMPM and
-// LocationText from slot CurLoc, DstChoice and DstBiasMinutes. The main
-// window's ApplyLocation runs it, then shows the location in its menus, hour
-// label, status bar and phase legend.
+// LocationText from slot CurLoc, DstChoice and the shown year's daylight
+// shift (month.DstBiasMinutes). The main window's ApplyLocation runs it, then
+// shows the location in its menus, hour label, status bar and phase legend.
 void ApplyLocationState(CalendarState& state);
 
 // The caption of location slot i (1..10) in the two location menus:

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "astronomy/year_events.h"
+#include "core/daylight.h"
 #include "core/holidays.h"
 #include "core/month_navigation.h"
 
@@ -41,6 +42,14 @@ void SetLeapYear(MonthModel& month, int calYear) {
     if (calYear % 400 == 0) month.LeapYear = 1;
 }
 
+bool HoldsYear(const MonthModel& month, int year) {
+    const QDate first(year, 1, 1);
+    const astro::YearModel& y = month.Year;
+    return first.isValid() && y.YearLength == first.daysInYear() + 1 &&
+           y.YearStartJD == MidnightJulianDay(first) &&
+           y.YearDays.size() > static_cast<size_t>(y.YearLength);
+}
+
 void SetupMonth(CalendarState& state) {
     MonthModel& m = state.month;
     const int year = state.selection.CalYear;
@@ -58,8 +67,15 @@ void SetupMonth(CalendarState& state) {
         m.MonthFirstDOY[i] = firstDoy[i];
         m.MonthJD[i] = m.Year.YearStartJD + firstDoy[i] - 1;
     }
+    // The year's own daylight rules: a zone that gave daylight time up keeps
+    // it in the years it had it. The year's events are dated with its shift.
+    const DaylightYear daylight = DaylightYearOf(state.startup.SystemZone, year);
+    m.DstBiasMinutes = daylight.biasMinutes;
+    m.DstStartDOY = daylight.startDoy;
+    m.DstEndDOY = daylight.endDoy;
+    state.location.DstDays = DaylightShiftDays(m, RuleOfChoice(state.location.DstChoice));
     astro::YearEvents(state.engine, state.location, state.selection.CalYear, m.Year);
-    MarkHolidays(m, year, state.startup.SystemZone);
+    MarkHolidays(m, year);
 }
 
 QString MonthAbbrev(int month) {

@@ -5,8 +5,13 @@
 #include <QString>
 
 #include "core/calendar_state.h"
+#include "core/month_navigation.h"
 
 namespace core {
+
+// Whether month holds a set-up of the year: its records, first day and
+// length are those of that year.
+bool HoldsYear(const MonthModel& month, int year);
 
 // Days of a month 1..12 with February as 28; callers add the leap day.
 int16_t DaysInMonth(int month);
@@ -16,9 +21,10 @@ void SetLeapYear(MonthModel& month, int calYear);
 
 // Sets up the model for selection.CalYear and CalMonth: MonthDays, FirstCell,
 // PrevMonthLength, YearLength, YearStartJD, MonthFirstDOY, MonthJD, fresh
-// empty YearDays, then the year's events and ratings (YearEvents) and the
-// holidays with the daylight-saving change days (MarkHolidays). The whole
-// year is rebuilt whatever the month.
+// empty YearDays, the system zone's daylight shift and change days of the
+// year with the daylight offset DstDays that DstChoice gives in it, then the
+// year's events and ratings (YearEvents) and the holidays (MarkHolidays). The
+// whole year is rebuilt whatever the month.
 void SetupMonth(CalendarState& state);
 
 // "Jan" .. "Dec" for 1..12.

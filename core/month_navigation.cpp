@@ -6,8 +6,14 @@
 
 namespace core {
 
-int YearInRange(int year) {
-    return std::clamp(year, kFirstYear, kLastYear);
+void SelectMonthOfToday(Selection& sel, const QDate& today) {
+    if (today.year() < kFirstYear) {
+        sel.CalYear = kFirstYear;
+        sel.CalMonth = 1;
+        return;
+    }
+    sel.CalYear = static_cast<int16_t>(std::min(today.year(), kLastYear));
+    sel.CalMonth = static_cast<int16_t>(today.month());
 }
 
 bool StepMonthForward(Selection& sel) {

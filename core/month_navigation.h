@@ -3,6 +3,8 @@
 // month steps with their year wrap, the date of a day cell and the length of
 // the month before the shown one.
 
+#include <QDate>
+
 #include "core/calendar_state.h"
 
 namespace core {
@@ -12,8 +14,10 @@ namespace core {
 inline constexpr int kFirstYear = 1900;
 inline constexpr int kLastYear = 2500;
 
-// A year brought into the range (a clock outside it shows the nearest year).
-int YearInRange(int year);
+// The month that the start and the Now button show for today: today's
+// month; January 1900 for a date before the calendar's years, today's month
+// of 2500 for one after them.
+void SelectMonthOfToday(Selection& sel, const QDate& today);
 
 // The month after, or before, the shown one, the year changed on the step
 // from December to January (or back) and wrapped at the ends of the range.

@@ -1,22 +1,42 @@
 #include "core/startup.h"
 
-#include "core/daylight.h"
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+
 #include "core/settings.h"
 
 namespace core {
 
+InstanceLock::~InstanceLock() {
+    // Closing the file drops the lock; the file stays, so that a copy that
+    // starts right now never locks a name about to be removed.
+    if (fd_ >= 0) close(fd_);
+}
+
+QString InstanceLock::FileName() {
+    return QStringLiteral("Tarnwick.lock");
+}
+
 bool InstanceLock::Acquire(const QString& folder) {
-    auto lock = std::make_unique<QLockFile>(folder + QStringLiteral("/Tarnwick.lock"));
-    // The lock is held for the program's whole run, so it never goes stale by
-    // age; one left by a copy that died is still taken over.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        lock_ = std::move(lock);
+    if (fd_ >= 0) return true;  // held already
+    const QByteArray path = QFile::encodeName(folder + u'/' + FileName());
+    const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;
+    // flock locks belong to the open file, not to the process: a second
+    // opening, here or in another process, is refused while this one holds.
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        fd_ = fd;
         return true;
     }
-    // Only a lock held by a running copy stops the start; a folder that
-    // cannot hold a lock file leaves the program unguarded rather than unusable.
-    return lock->error() != QLockFile::LockFailedError;
+    const bool heldByAnother = errno == EWOULDBLOCK;
+    close(fd);
+    // A file system without locks leaves the program unguarded rather than
+    // unusable.
+    return !heldByAnother;
 }
 
 DateOrder ProbeDateOrder(const QString& shortDateOf1997) {
@@ -45,8 +65,9 @@ DateOrder ProbeDateOrder(const QString& shortDateOf1997) {
 }
 
 bool Main(CalendarState& state, const StartupSeams& seams, InstanceLock& lock) {
+    // The daylight bias of each year comes from the zone's rules for that
+    // year, at its month set-up.
     state.startup.SystemZone = seams.systemZone;
-    state.startup.DstBiasMinutes = DaylightBiasMinutes(seams.systemZone, seams.today.year());
 
     IniSettingsStore store;
     if (!lock.Acquire(store.Folder())) {

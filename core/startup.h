@@ -2,11 +2,9 @@
 // The program's start: the steps before the first window.
 
 #include <QDate>
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
-#include <memory>
 
 #include "core/calendar_state.h"
 #include "core/message_box.h"
@@ -22,15 +20,27 @@ struct StartupSeams {
     QTimeZone systemZone;     // the system's time zone
 };
 
-// The guard against a second running copy: a lock file in the settings
-// folder, held as long as this object lives.
+// The guard against a second running copy: an exclusive lock of the system
+// on a file in the settings folder, held as long as this object lives. The
+// system drops the lock when its holder ends, however it ends, so only a
+// running copy blocks a start; what the file holds (left by a crash, by a
+// copy on another host, empty or damaged) is never read.
 class InstanceLock {
   public:
-    // True when no other copy holds the lock in folder; this one holds it then.
+    InstanceLock() = default;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock();
+
+    // True when no running copy holds the lock in folder; this one holds it
+    // then. A folder that cannot hold the file leaves the start unguarded.
     bool Acquire(const QString& folder);
 
+    // The lock file's name in the settings folder.
+    static QString FileName();
+
   private:
-    std::unique_ptr<QLockFile> lock_;
+    int fd_ = -1;
 };
 
 // The order of day and month and the separator of the system's short date,
@@ -43,7 +53,7 @@ struct DateOrder {
 };
 DateOrder ProbeDateOrder(const QString& shortDateOf1997);
 
-// Main's steps in order: the daylight bias, the second-instance test ("Program
+// Main's steps in order: the system zone, the second-instance test ("Program
 // Already Running!"), the reset of the stored settings when any argument is
 // given, the date-order probe, today as the selected date, LoadSettings and
 // the default location as the current one. Returns false when the program

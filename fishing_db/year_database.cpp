@@ -29,16 +29,59 @@ QSqlError Exec(QSqlQuery& q, const QString& sql) {
     return q.lastError();
 }
 
-// Reads the schema version; a file that SQLite cannot read as a database
-// fails here, on the first statement, not at open.
-QSqlError CheckSchemaVersion(const QSqlDatabase& db, const QString& path) {
+// What a year database of this program holds: the schema version, table1
+// with our columns in their order, and pages that SQLite reads as sound. A
+// file that SQLite cannot read as a database fails on the first statement,
+// not at open.
+QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
+    const QString native = QDir::toNativeSeparators(path);
     QSqlQuery q(db);
-    if (!q.exec("PRAGMA user_version") || !q.next()) return q.lastError();
+    if (!q.exec("PRAGMA user_version") || !q.next()) {
+        return Failure(QStringLiteral("%1 cannot be read as a year database: %2")
+                           .arg(native, q.lastError().text()));
+    }
     const int version = q.value(0).toInt();
-    if (version == kSchemaVersion) return QSqlError();
-    return Failure(QStringLiteral("%1 is not a year database of this program (schema version %2).")
-                       .arg(QDir::toNativeSeparators(path))
-                       .arg(version));
+    if (version != kSchemaVersion) {
+        return Failure(
+            QStringLiteral("%1 is not a year database of this program (schema version %2).")
+                .arg(native)
+                .arg(version));
+    }
+
+    // PRAGMA table_info gives one row per column: position, name, type, not
+    // null, default, part of the primary key.
+    const QSqlError notOurs =
+        Failure(QStringLiteral("%1 is not a year database of this program: it holds no table1 "
+                               "with the columns of a year database.")
+                    .arg(native));
+    if (!q.exec("PRAGMA table_info(table1)")) return notOurs;
+    int i = 0;
+    while (q.next()) {
+        if (i >= kYearColumnCount) return notOurs;
+        const YearColumn& want = kYearColumns[i];
+        const QString type = QString::fromLatin1(want.type).section(u' ', 0, 0);
+        if (q.value(1).toString().compare(QLatin1String(want.name), Qt::CaseInsensitive) != 0 ||
+            q.value(2).toString().compare(type, Qt::CaseInsensitive) != 0 ||
+            (q.value(5).toInt() != 0) != (i == 0)) {
+            return notOurs;
+        }
+        ++i;
+    }
+    if (i != kYearColumnCount) return notOurs;
+
+    // The whole file read through once: a damaged page is found here, before
+    // any window shows or changes the rows.
+    const QString damaged = QStringLiteral("%1 is damaged and cannot be used (%2).");
+    if (!q.exec("PRAGMA quick_check") || !q.next()) {
+        return Failure(damaged.arg(native, q.lastError().text()));
+    }
+    // The first of SQLite's findings is enough to say what is wrong.
+    const QString verdict = q.value(0).toString();
+    if (verdict != QStringLiteral("ok")) {
+        const QStringList lines = verdict.split(u'\n', Qt::SkipEmptyParts);
+        return Failure(damaged.arg(native, lines.mid(0, 2).join(QStringLiteral(": "))));
+    }
+    return QSqlError();
 }
 
 }  // namespace
@@ -53,6 +96,17 @@ QString YearFileName(int year) {
 
 QString YearFilePath(const QString& folder, int year) {
     return QDir(folder).filePath(YearFileName(year));
+}
+
+int YearOfFileName(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() != 8 || !name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive)) return 0;
+    int year = 0;
+    for (const QChar c : name.left(4)) {
+        if (c < u'0' || c > u'9') return 0;
+        year = year * 10 + (c.unicode() - u'0');
+    }
+    return year;
 }
 
 QStringList ListYearDatabases(const QString& folder) {
@@ -90,7 +144,7 @@ QSqlError OpenYearDatabase(YearConnection& conn, const QString& path) {
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     db.setDatabaseName(NoCreateUri(path));
     if (!db.open()) return db.lastError();
-    if (QSqlError e = CheckSchemaVersion(db, path); e.isValid()) {
+    if (QSqlError e = CheckYearDatabase(db, path); e.isValid()) {
         db.close();
         return e;
     }

@@ -72,6 +72,9 @@ QString DataFolder();
 QString YearFileName(int year);
 // folder + "/" + YearFileName(year).
 QString YearFilePath(const QString& folder, int year);
+// The year that the file name of path stands for: "2003.mdb" gives 2003
+// (four digits, ".mdb" in any letter case); 0 for any other name.
+int YearOfFileName(const QString& path);
 
 // The names of the files in folder that match "????.mdb" (any four
 // characters before ".mdb", letter case ignored), sorted by name without
@@ -98,7 +101,9 @@ class YearConnection {
 };
 
 // Opens the year database at path on conn. A missing file is reported, never
-// made; so is a file that is not a year database of this program.
+// made; so is a file that is not a year database of this program (another
+// schema version, a table1 without our columns in their order) or one that
+// SQLite finds damaged. The connection is closed again on any failure.
 QSqlError OpenYearDatabase(YearConnection& conn, const QString& path);
 
 // Makes a new, empty year database at path (which must not exist yet) and

@@ -11,6 +11,8 @@
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
 #include "core/daylight.h"
+#include "core/month_model.h"
+#include "fishing_db/file_rename.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -97,11 +99,9 @@ QSqlError InsertYear(core::CalendarState& state, const QSqlDatabase& db,
     // by day here, on a copy, so the caller's location keeps its own.
     astro::LocationState loc = state.location;
     const astro::YearModel& year = state.month.Year;
-    const core::DaylightChangeDays change{state.month.DstStartDOY, state.month.DstEndDOY};
-    const double daylightDays = state.startup.DstBiasMinutes / 1440.0;
     const int dayCount = year.YearLength - 1;
     for (int d = 1; d <= dayCount; ++d) {
-        loc.DstDays = core::IsDaylightDay(change, d) ? daylightDays : 0.0;
+        loc.DstDays = core::DaylightShiftDays(state.month, core::DaylightRule::kChangeDays, d);
         if (progress) progress(d, dayCount);
         const double jd = year.YearStartJD + d - 1;
         astro::SunDayFigures(state.engine, loc, jd);
@@ -132,6 +132,24 @@ QString FillingFilePath(const QString& path) {
 QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
                            const FillProgress& progress) {
     const QString native = QDir::toNativeSeparators(path);
+    // Only the year the calendar has set up, named by the file, and within
+    // the calendar's years: the engine and the holidays are never asked for
+    // another.
+    const int year = YearOfFileName(path);
+    if (year == 0) {
+        return Failure(QStringLiteral("Cannot fill %1: its name is not a year.").arg(native));
+    }
+    if (year < core::kFirstYear || year > core::kLastYear) {
+        return Failure(QStringLiteral("Cannot fill %1: the calendar's years run from %2 to %3.")
+                           .arg(native)
+                           .arg(core::kFirstYear)
+                           .arg(core::kLastYear));
+    }
+    if (!core::HoldsYear(state.month, year)) {
+        return Failure(QStringLiteral("Cannot fill %1: the calendar has not set up the year %2.")
+                           .arg(native)
+                           .arg(year));
+    }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
         return Failure(
@@ -153,9 +171,14 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
         if (!error.isValid()) error = InsertYear(state, conn.Database(), progress);
         conn.Close();
     }
-    if (!error.isValid() && !QFile::rename(filling, path)) {
-        error = Failure(QStringLiteral("Cannot rename %1 to %2.")
-                            .arg(QDir::toNativeSeparators(filling), native));
+    if (!error.isValid()) {
+        // Never QFile::rename: where the file system refuses, it copies onto
+        // the target, truncating a year file that appeared meanwhile.
+        const QString reason = RenameWithoutReplacing(filling, path);
+        if (!reason.isEmpty()) {
+            error = Failure(QStringLiteral("Cannot rename %1 to %2: %3")
+                                .arg(QDir::toNativeSeparators(filling), native, reason));
+        }
     }
     if (error.isValid()) {
         QFile::remove(filling);

@@ -17,9 +17,11 @@ using FillProgress = std::function<void(int day, int dayCount)>;
 
 // Makes the year database at path, which must not exist yet, and fills it
 // with a row per day of the year that state.month holds (the shown year after
-// a month refresh): the day's figures from the engine, its rating, moon age
-// and apsis mark from YearDays, the daylight-saving offset switched day by day
-// by DstStartDOY and DstEndDOY whatever DstChoice says, and illumination and
+// a month refresh). That year must be the one the file's name gives, within
+// 1900..2500; otherwise nothing is made and an error says why. Each row
+// holds the day's figures from the engine, its rating, moon age and apsis
+// mark from YearDays, the daylight-saving offset switched day by day by
+// DstStartDOY and DstEndDOY whatever DstChoice says, and illumination and
 // waxing at the hour-bar time state.selection.HourBarUT.
 //
 // The rows go into a file of another name in one transaction, and the file

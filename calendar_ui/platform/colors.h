@@ -1,6 +1,6 @@
 #pragma once
-// Colours as the classic design writes them: 24-bit values &HBBGGRR, red in
-// the low byte.
+// Colours as the program stores them (the MoonColor setting, the label
+// colours): 24-bit values &HBBGGRR, red in the low byte.
 
 #include <QColor>
 #include <cstdint>

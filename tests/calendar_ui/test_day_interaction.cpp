@@ -263,7 +263,7 @@ TEST_F(DayInteractionTest, APressOnADayCellRunsTheClock) {
 TEST_F(DayInteractionTest, HourBarTimeUnderDaylightAndStandardTime) {
     Start(QDate(2003, 2, 14));
     // Alexandria, LA: 6 hours west; the system zone's shift is one hour.
-    ASSERT_EQ(state_.startup.DstBiasMinutes, -60);
+    ASSERT_EQ(state_.month.DstBiasMinutes, -60);
     for (const int choice : {0, 1}) {
         SCOPED_TRACE(choice);
         W().Menus().DST[static_cast<size_t>(choice)]->trigger();

@@ -25,31 +25,13 @@ TEST(DayLine, CountsTheDaysLeftAfterTheDay) {
     }
 }
 
-TEST(HourBarUT, ShiftsByTheZoneUnderEachChoice) {
+TEST(HourBarUT, ShiftsByTheZone) {
     // US Central, 6 hours west: 21:00 local is 03:00 universal time of the
     // next day before any daylight shift, which the engine adds itself.
     const double zoneDays = 6 / 24.0;
-    struct Case {
-        const char* name;
-        int minutes, dstChoice;
-        std::optional<double> want;
-    };
-    const Case kCases[] = {
-        {"daylight time", 1260, 0, 1260 / 1440.0 + 0.25},
-        {"standard time", 1260, 1, 1260 / 1440.0 + 0.25},
-        {"standard time at midnight", 0, 1, 0.25},
-        {"stored choice 2 subtracts the zone", 720, 2, 0.5 - 0.25},
-        {"an unknown choice leaves it", 720, 3, std::nullopt},
-        {"a negative choice leaves it", 720, -1, std::nullopt},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        const std::optional<double> got = ui::HourBarUT(c.minutes, c.dstChoice, zoneDays, 6);
-        ASSERT_EQ(got.has_value(), c.want.has_value());
-        if (got) {
-            EXPECT_NEAR(*got, *c.want, 1e-15);
-        }
-    }
+    EXPECT_NEAR(ui::HourBarUT(1260, zoneDays), 1260 / 1440.0 + 0.25, 1e-15);
+    EXPECT_NEAR(ui::HourBarUT(0, zoneDays), 0.25, 1e-15);
+    EXPECT_NEAR(ui::HourBarUT(720, -10 / 24.0), 0.5 - 10 / 24.0, 1e-15);
 }
 
 TEST(ClockHourBar, FollowsTheMinuteOnlyOnToday) {

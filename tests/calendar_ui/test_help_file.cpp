@@ -72,6 +72,20 @@ TEST(HelpFile, InstalledFileHasAnAnchorForEveryTopic) {
         html.contains(QRegularExpression(QStringLiteral("(file:|[\\s\"'(]/[a-z]+/|[A-Z]:\\\\)"))));
 }
 
+// The hour bar's paragraph says what the program does: coming back from the
+// help window keeps the bar (the help is not one of the windows whose
+// closing resets it).
+TEST(HelpFile, SaysThatLeavingTheHelpKeepsTheHourBar) {
+    QFile file(QStringLiteral(TARNWICK_RESOURCE_DIR) + "/Tarnwick.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(file.readAll()));
+    const QString text = doc.toPlainText().simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "Coming back from this help window, from a message or from another program leaves the "
+        "bar where it was.")));
+}
+
 TEST(HelpFile, AnchorOfATopic) {
     EXPECT_EQ(ui::HelpAnchor(402), "402");
     EXPECT_EQ(ui::HelpAnchor(0), "contents");

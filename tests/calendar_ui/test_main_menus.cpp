@@ -36,7 +36,7 @@ TEST(MenuHelp, AnItemWithoutATopicTakesThatOfItsMenu) {
 
 TEST(MenuOptions, EachChoiceSetsItsSetting) {
     core::CalendarState state;
-    state.startup.DstBiasMinutes = -60;
+    state.month.DstBiasMinutes = -60;
     ui::ChooseDst(state, 0);
     EXPECT_EQ(state.location.DstChoice, 0);
     EXPECT_DOUBLE_EQ(state.location.DstDays, -1 / 24.0);
@@ -44,7 +44,7 @@ TEST(MenuOptions, EachChoiceSetsItsSetting) {
     EXPECT_EQ(state.location.DstChoice, 1);
     EXPECT_EQ(state.location.DstDays, 0);
     // A zone without daylight time: daylight time chosen, no shift.
-    state.startup.DstBiasMinutes = 0;
+    state.month.DstBiasMinutes = 0;
     ui::ChooseDst(state, 0);
     EXPECT_EQ(state.location.DstChoice, 0);
     EXPECT_EQ(state.location.DstDays, 0);

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <memory>
 
 #include "calendar_ui/main_window.h"
 #include "calendar_ui/platform/twips.h"
 #include "calendar_ui/window_fixture.h"
+#include "core/month_model.h"
 
 namespace {
 
@@ -56,6 +59,47 @@ TEST_F(MainWindowTest, LoadShowsTodayAtNoonAndKeepsTheClipboard) {
     EXPECT_EQ(moon.Pixel(1, 1), qRgb(192, 192, 192));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "copied elsewhere");
     EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A system date at or beyond the ends of the calendar's years: the start
+// and the Now button show a month of the range with all its figures.
+TEST_F(MainWindowTest, ADateOutsideTheYearsShowsAMonthOfTheRange) {
+    const struct {
+        const char* name;
+        QDate today;
+        int year, month;
+        QDate selected;  // the selected date once the month is shown
+    } kCases[] = {
+        {"before 1900", QDate(1899, 6, 15), 1900, 1, QDate(1900, 1, 1)},
+        {"in 1900", QDate(1900, 6, 15), 1900, 6, QDate(1900, 6, 15)},
+        {"after 2500", QDate(2600, 3, 10), 2500, 3, QDate(2500, 3, 1)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        window_.reset();
+        state_ = core::CalendarState();
+        Start(c.today);
+        for (const bool now : {false, true}) {
+            SCOPED_TRACE(now ? "Now" : "start");
+            if (now) {
+                ShowAt(2003, 2);
+                QTest::mouseClick(W().CmdNOW(), Qt::LeftButton);
+            }
+            EXPECT_EQ(Sel().CalYear, c.year);
+            EXPECT_EQ(Sel().CalMonth, c.month);
+            EXPECT_EQ(W().VsbYear()->Value(), c.year);
+            EXPECT_EQ(W().Label(ui::MainLabel::Year)->text(), QString::number(c.year));
+            EXPECT_EQ(W().Label(ui::MainLabel::Month)->text(), core::MonthAbbrev(c.month));
+            EXPECT_DOUBLE_EQ(Sel().SelJD, c.selected.toJulianDay() - 0.5);
+            EXPECT_DOUBLE_EQ(state_.month.MonthJD[static_cast<size_t>(c.month)],
+                             QDate(c.year, c.month, 1).toJulianDay() - 0.5);
+            // The day's figures are those of the selected date.
+            EXPECT_EQ(W().Label(ui::MainLabel::Sunrise)->text().toStdString(),
+                      state_.engine.SunriseText);
+            EXPECT_FALSE(W().Label(ui::MainLabel::Sunrise)->text().isEmpty());
+            EXPECT_FALSE(W().Label(ui::MainLabel::Major1)->text().isEmpty());
+        }
+    }
 }
 
 TEST_F(MainWindowTest, LocationMenusAndChecksFollowTheSettings) {
@@ -315,6 +359,59 @@ TEST_F(MainWindowTest, ControlsSitAtTheirLayoutPositions) {
     EXPECT_EQ(W().Label(ui::MainLabel::HourBar)->toolTip(), " Click to Reset Hour Bar ");
     // The window stands at the stored 300, 300 twips.
     EXPECT_EQ(W().pos(), QPoint(20, 20));
+}
+
+// Where a label's text is drawn, in its frame's coordinates.
+QRect TextRect(const QLabel* l) {
+    const QSize size = l->fontMetrics().size(0, l->text());
+    const QRect inLabel =
+        QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, l->contentsRect());
+    return inLabel.translated(l->pos());
+}
+
+TEST_F(MainWindowTest, NoFrameBorderCrossesACaptionOrAValue) {
+    Start(QDate(2003, 2, 26));
+    for (ui::MainFrame f :
+         {ui::MainFrame::Majors, ui::MainFrame::Minors, ui::MainFrame::DaylightHours,
+          ui::MainFrame::Moon, ui::MainFrame::Sun}) {
+        QGroupBox* frame = W().Frame(f);
+        SCOPED_TRACE(frame->title().toStdString());
+        // The top border: where the left border's grey line begins.
+        const QImage image = frame->grab().toImage();
+        int border = -1;
+        for (int y = 0; y < image.height() && border < 0; ++y)
+            if (QColor(image.pixel(0, y)) == QColor(0x80, 0x80, 0x80)) border = y;
+        ASSERT_GE(border, 0);
+        for (const QLabel* l : frame->findChildren<QLabel*>()) {
+            if (l->text().isEmpty()) continue;
+            SCOPED_TRACE(l->text().toStdString());
+            const QRect text = TextRect(l);
+            EXPECT_GT(text.top(), border);
+            EXPECT_LT(text.bottom(), frame->height() - 1);
+            EXPECT_GT(text.left(), 0);
+            EXPECT_LT(text.right(), frame->width() - 1);
+        }
+        // The caption fits between the frame's side borders.
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect caption = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, frame);
+        EXPECT_LT(caption.left() + frame->fontMetrics().horizontalAdvance(frame->title()),
+                  frame->width() - 1);
+    }
+    // The "/" between the two times touches neither of them.
+    struct Slash {
+        ui::MainLabel before, slash, after;
+    };
+    for (const Slash& s :
+         {Slash{ui::MainLabel::Major1, ui::MainLabel::MajorsSlash, ui::MainLabel::Major2},
+          Slash{ui::MainLabel::Minor1, ui::MainLabel::MinorsSlash, ui::MainLabel::Minor2}}) {
+        const QRect slash = TextRect(W().Label(s.slash));
+        EXPECT_LT(TextRect(W().Label(s.before)).right(), slash.left());
+        EXPECT_LT(slash.right(), TextRect(W().Label(s.after)).left());
+    }
 }
 
 }  // namespace

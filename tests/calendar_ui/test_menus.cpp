@@ -51,7 +51,7 @@ void Walk(const QList<QAction*>& actions, int depth, std::vector<Item>& out) {
     }
 }
 
-// The menu tree in display order, as the design lists it.
+// The menu tree in display order: every item with its caption, help topic and state.
 std::vector<Item> ExpectedTree() {
     std::vector<Item> t = {
         {0, "mnuExit", "E&xit", 101, true, false},

@@ -1,8 +1,8 @@
 // The program's own pictures: sizes and what each shows.
 #include <gtest/gtest.h>
 
-#include "astronomy/engine_tables.h"
 #include "calendar_ui/pictures.h"
+#include "calendar_ui/window_tables.h"
 
 namespace {
 
@@ -65,21 +65,21 @@ TEST(Pictures, MonthArrowsPointTheirWay) {
 }
 
 TEST(EngineTables, NamesAndMoonAspects) {
-    EXPECT_EQ(astro::SeasonNames[3], "Fall Equinox    ");
-    for (size_t i = 1; i < astro::SeasonNames.size(); ++i)
-        EXPECT_EQ(astro::SeasonNames[i].size(), 16u);
-    EXPECT_EQ(astro::MonthNames[2], "Febuary");
-    EXPECT_EQ(astro::MonthNames[12], "December");
-    EXPECT_EQ(astro::DayNames[1], "Sunday");
-    EXPECT_EQ(astro::DayNames[7], "Saturday");
-    EXPECT_EQ(astro::PhaseNames[4], "Last Quarter");
-    EXPECT_EQ(astro::PhaseNames[0], "");
-    EXPECT_EQ(astro::MoonAspect[0], 0);
-    EXPECT_EQ(astro::MoonAspect[25], 1.0);
-    EXPECT_EQ(astro::MoonAspect[30], 1.47);
-    EXPECT_EQ(astro::MoonAspect[50], 45);
-    for (size_t i = 1; i < astro::MoonAspect.size(); ++i)
-        EXPECT_GT(astro::MoonAspect[i], astro::MoonAspect[i - 1]) << i;
+    EXPECT_EQ(ui::SeasonNames[3], "Fall Equinox    ");
+    for (size_t i = 1; i < ui::SeasonNames.size(); ++i)
+        EXPECT_EQ(ui::SeasonNames[i].size(), 16u);
+    EXPECT_EQ(ui::MonthNames[2], "Febuary");
+    EXPECT_EQ(ui::MonthNames[12], "December");
+    EXPECT_EQ(ui::DayNames[1], "Sunday");
+    EXPECT_EQ(ui::DayNames[7], "Saturday");
+    EXPECT_EQ(ui::PhaseNames[4], "Last Quarter");
+    EXPECT_EQ(ui::PhaseNames[0], "");
+    EXPECT_EQ(ui::MoonAspect[0], 0);
+    EXPECT_EQ(ui::MoonAspect[25], 1.0);
+    EXPECT_EQ(ui::MoonAspect[30], 1.47);
+    EXPECT_EQ(ui::MoonAspect[50], 45);
+    for (size_t i = 1; i < ui::MoonAspect.size(); ++i)
+        EXPECT_GT(ui::MoonAspect[i], ui::MoonAspect[i - 1]) << i;
 }
 
 }  // namespace

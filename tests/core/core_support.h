@@ -15,6 +15,7 @@
 
 #include "core/message_box.h"
 #include "core/settings.h"
+#include "support/environment.h"
 
 namespace coretest {
 
@@ -22,19 +23,9 @@ namespace coretest {
 // folder for the object's life, so that nothing touches the user's settings.
 class ConfigFolder {
   public:
-    ConfigFolder()
-        : oldXdg_(qgetenv("XDG_CONFIG_HOME")),
-          hadXdg_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
-        qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+    ConfigFolder() {
         // Qt keeps the settings path it found first; point it here as well.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
-    }
-    ~ConfigFolder() {
-        if (hadXdg_) {
-            qputenv("XDG_CONFIG_HOME", oldXdg_);
-        } else {
-            qunsetenv("XDG_CONFIG_HOME");
-        }
     }
     QString Path() const { return dir_.path(); }
     QString SettingsFile() const { return dir_.path() + QStringLiteral("/Tarnwick/Tarnwick.ini"); }
@@ -60,30 +51,20 @@ class ConfigFolder {
 
   private:
     QTemporaryDir dir_;
-    QByteArray oldXdg_;
-    bool hadXdg_;
+    testsupport::ScopedEnv xdg_{"XDG_CONFIG_HOME", dir_.path().toLocal8Bit()};
 };
 
 // Sets the process's time zone through TZ for the object's life.
 class ScopedTimeZone {
   public:
-    explicit ScopedTimeZone(const char* id)
-        : old_(qgetenv("TZ")), had_(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", id);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (had_) {
-            qputenv("TZ", old_);
-        } else {
-            qunsetenv("TZ");
-        }
-        tzset();
-    }
+    explicit ScopedTimeZone(const char* id) : tz_("TZ", id) { tzset(); }
 
   private:
-    QByteArray old_;
-    bool had_;
+    // Destroyed after tz_ has put TZ back, so the process reads it again.
+    struct ReadZoneAtEnd {
+        ~ReadZoneAtEnd() { tzset(); }
+    } readAtEnd_;
+    testsupport::ScopedEnv tz_;
 };
 
 // Records every message box and answers with a fixed button.

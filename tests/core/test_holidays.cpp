@@ -3,6 +3,7 @@
 #include <QDate>
 #include <map>
 
+#include "core/daylight.h"
 #include "core/holidays.h"
 
 namespace {
@@ -15,9 +16,13 @@ core::MonthModel FreshYear(int year) {
     return m;
 }
 
+// Marked as the month set-up marks it, with the zone's change days of the year.
 core::MonthModel Marked(int year, const QTimeZone& zone) {
     core::MonthModel m = FreshYear(year);
-    core::MarkHolidays(m, year, zone);
+    const core::DaylightYear daylight = core::DaylightYearOf(zone, year);
+    m.DstStartDOY = daylight.startDoy;
+    m.DstEndDOY = daylight.endDoy;
+    core::MarkHolidays(m, year);
     return m;
 }
 
@@ -107,7 +112,7 @@ TEST(Holidays, SeveralMarksOnOneDayFollowEachOtherAfterTheEvents) {
     // The engine's events come first, as YearEvents leaves them.
     m.Year.YearDays[359].Text = " Moon at Perigee ";
     m.Year.YearDays[359].ApsisType = 1;
-    core::MarkHolidays(m, 2018, QTimeZone::utc());
+    core::MarkHolidays(m, 2018);
     EXPECT_EQ(m.Year.YearDays[359].Text, " Moon at Perigee  Christmas Day ");
     EXPECT_EQ(m.Year.YearDays[359].Holiday, -1);
     EXPECT_EQ(m.Year.YearDays[359].ApsisType, 1);
@@ -138,7 +143,7 @@ TEST(Holidays, SouthernChangeDaysEndBeforeTheyStart) {
 TEST(Holidays, EarlierMarksAreCleared) {
     core::MonthModel m = FreshYear(2003);
     m.Year.YearDays[2].Holiday = -1;
-    core::MarkHolidays(m, 2003, QTimeZone::utc());
+    core::MarkHolidays(m, 2003);
     EXPECT_EQ(m.Year.YearDays[2].Holiday, 0);
 }
 

@@ -84,7 +84,7 @@ TEST(Location, DaylightChoiceSetsTheOffset) {
         SCOPED_TRACE(c.bias);
         core::CalendarState s = WithSlot(80, 25, 5);
         s.location.DstChoice = c.choice;
-        s.startup.DstBiasMinutes = c.bias;
+        s.month.DstBiasMinutes = c.bias;
         core::ApplyLocationState(s);
         EXPECT_DOUBLE_EQ(s.location.DstDays, c.dstDays);
         EXPECT_EQ(s.current.TimeKind, c.kind);
@@ -95,7 +95,7 @@ TEST(Location, DaylightChoiceSetsTheOffset) {
 TEST(Location, UsEasternDaylightTimeGivesUniversalTime) {
     core::CalendarState s = WithSlot(74, 40.7, 5);
     s.location.DstChoice = 0;
-    s.startup.DstBiasMinutes = -60;
+    s.month.DstBiasMinutes = -60;
     core::ApplyLocationState(s);
     // 21:30 local is 01:30 universal time of the next day.
     EXPECT_NEAR((21.5 / 24 + s.location.ZoneDays + s.location.DstDays) * 24, 25.5, 1e-12);

@@ -44,9 +44,25 @@ TEST(MonthNavigation, MonthLengthsFollowTheGregorianRule) {
     EXPECT_EQ(core::MonthLength(2003, 12), 31);
     EXPECT_EQ(core::PreviousMonthLength(2000, 3), 29);
     EXPECT_EQ(core::PreviousMonthLength(1900, 1), 31);
-    EXPECT_EQ(core::YearInRange(1899), 1900);
-    EXPECT_EQ(core::YearInRange(2026), 2026);
-    EXPECT_EQ(core::YearInRange(2501), 2500);
+}
+
+TEST(MonthNavigation, TodaysMonthWithinTheCalendarsYears) {
+    struct Case {
+        QDate today;
+        int wantYear, wantMonth;
+    };
+    const Case kCases[] = {
+        {QDate(2026, 12, 19), 2026, 12}, {QDate(1900, 6, 3), 1900, 6},
+        {QDate(1899, 12, 31), 1900, 1},  {QDate(1850, 7, 1), 1900, 1},
+        {QDate(2501, 3, 9), 2500, 3},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        core::Selection sel;
+        core::SelectMonthOfToday(sel, c.today);
+        EXPECT_EQ(sel.CalYear, c.wantYear);
+        EXPECT_EQ(sel.CalMonth, c.wantMonth);
+    }
 }
 
 TEST(MonthNavigation, CellDatesCountFromTheMonthsFirstCell) {

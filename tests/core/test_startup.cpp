@@ -1,6 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 
 #include "core/startup.h"
 #include "core_support.h"
@@ -63,7 +72,7 @@ TEST(Startup, FirstStartSetsTodayAndTheDefaultLocation) {
     EXPECT_EQ(state.selection.SelJD, 2452805.5);  // 15 June 2003, 0 h
     EXPECT_FALSE(state.location.MonthFirst);
     EXPECT_EQ(state.location.DateSep, '.');
-    EXPECT_EQ(state.startup.DstBiasMinutes, -60);
+    EXPECT_EQ(state.startup.SystemZone, QTimeZone("America/New_York"));
     EXPECT_TRUE(state.startup.CommandLine.isEmpty());
     EXPECT_EQ(state.settings.DefLoc, 1);
     EXPECT_EQ(state.current.CurLoc, 1);
@@ -85,7 +94,7 @@ TEST(Startup, TheStoredDefaultLocationBecomesCurrent) {
     EXPECT_EQ(state.settings.Locations.LocName[3], "Key West, FL");
 }
 
-TEST(Startup, DaylightBiasComesFromTheSystemZone) {
+TEST(Startup, TheDaylightRulesComeFromTheSystemZone) {
     ConfigFolder folder;
     RecordingMessages messages;
     core::InstanceLock lock;
@@ -93,7 +102,7 @@ TEST(Startup, DaylightBiasComesFromTheSystemZone) {
     auto seams = Seams(messages);
     seams.systemZone = QTimeZone::utc();
     ASSERT_TRUE(core::Main(state, seams, lock));
-    EXPECT_EQ(state.startup.DstBiasMinutes, 0);
+    EXPECT_EQ(state.startup.SystemZone, QTimeZone::utc());
 }
 
 TEST(Startup, AnyArgumentStartsFromTheDefaults) {
@@ -156,4 +165,103 @@ TEST(Startup, ANewStartRunsOnceTheFirstCopyHasEnded) {
     core::InstanceLock lock;
     EXPECT_TRUE(core::Main(state, Seams(messages), lock));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+namespace {
+
+// The lock file's path in the settings folder of `folder`.
+QString LockPath(const ConfigFolder& folder) {
+    return folder.Path() + QStringLiteral("/Tarnwick/") + core::InstanceLock::FileName();
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+}  // namespace
+
+// Lock files that no running copy holds: left by a copy on another host that
+// shares the home folder, by a crash, or cut short. None blocks a start, and
+// the copy that starts holds the lock from then on.
+TEST(Startup, ALockFileNoRunningCopyHoldsIsTakenOver) {
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    const struct {
+        const char* name;
+        QByteArray content;
+    } kCases[] = {
+        {"another host's", "4242\nTarnwick\nanother-host.example.org\n"},
+        {"this host's, with a process id that runs",
+         pid + "\nTarnwick\n" + QSysInfo::machineHostName().toUtf8() + "\n"},
+        {"empty", ""},
+        {"damaged", QByteArray("\xff\x00garbage\n\n\n\n", 14)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ConfigFolder folder;
+        WriteFile(LockPath(folder), c.content);
+        RecordingMessages messages;
+        core::CalendarState state;
+        core::InstanceLock lock;
+        EXPECT_TRUE(core::Main(state, Seams(messages), lock));
+        EXPECT_TRUE(messages.shown.empty());
+
+        core::CalendarState second;
+        core::InstanceLock secondLock;
+        EXPECT_FALSE(core::Main(second, Seams(messages), secondLock));
+        EXPECT_EQ(messages.shown.size(), 1u);
+    }
+}
+
+// A copy running in another process blocks the start as long as it runs;
+// once it is killed, the next start goes ahead.
+TEST(Startup, OnlyARunningCopyBlocksTheStart) {
+    ConfigFolder folder;
+    WriteFile(LockPath(folder), "");
+    const QByteArray path = QFile::encodeName(LockPath(folder));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    // The child is ended on every way out of the test.
+    struct Child {
+        pid_t pid = -1;
+        void End() {
+            if (pid <= 0) return;
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+        ~Child() { End(); }
+    } child;
+    child.pid = fork();
+    ASSERT_GE(child.pid, 0);
+    if (child.pid == 0) {
+        // The running copy: it takes the lock and waits to be ended.
+        const int fd = open(path.constData(), O_RDWR);
+        const char ok = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        (void)!write(ready[1], &ok, 1);
+        for (;;)
+            pause();
+    }
+    close(ready[1]);
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(ok, 'y');
+
+    RecordingMessages messages;
+    {
+        core::CalendarState state;
+        core::InstanceLock lock;
+        EXPECT_FALSE(core::Main(state, Seams(messages), lock));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "Program Already Running!");
+    }
+    child.End();
+
+    core::CalendarState state;
+    core::InstanceLock lock;
+    EXPECT_TRUE(core::Main(state, Seams(messages), lock));
+    EXPECT_EQ(messages.shown.size(), 1u);
 }

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "support/environment.h"
+
 namespace fishing_db_test {
 
 // The SQLite driver is a plugin, and loading plugins needs an application
@@ -28,23 +30,12 @@ class DataFolderTest : public ::testing::Test {
     void SetUp() override {
         EnsureApplication();
         ASSERT_TRUE(home_.isValid());
-        savedHome_ = qgetenv("XDG_DATA_HOME");
-        hadHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", home_.path().toLocal8Bit());
-    }
-    void TearDown() override {
-        if (hadHome_) {
-            qputenv("XDG_DATA_HOME", savedHome_);
-        } else {
-            qunsetenv("XDG_DATA_HOME");
-        }
     }
     QString Home() const { return home_.path(); }
 
   private:
     QTemporaryDir home_;
-    QByteArray savedHome_;
-    bool hadHome_ = false;
+    testsupport::ScopedEnv homeEnv_{"XDG_DATA_HOME", home_.path().toLocal8Bit()};
 };
 
 }  // namespace fishing_db_test

@@ -2,6 +2,7 @@
 // creating, and the stored forms of dates and times.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -188,6 +189,77 @@ TEST_F(YearDatabaseTest, OpenRefusesWhatIsNotAYearDatabase) {
         EXPECT_FALSE(conn.IsOpen());
     }
     EXPECT_EQ(QFileInfo(Path("2006.mdb")).size(), 2048);
+}
+
+// Files that carry our schema version but not what a year database holds:
+// each is refused with a message that names it, and left as it was.
+TEST_F(YearDatabaseTest, OpenRefusesATable1WithoutOurColumnsAndADamagedFile) {
+    auto madeWith = [&](const QString& name, const QStringList& statements) {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(Path(name));
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        for (const QString& sql : statements)
+            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        q.finish();
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other");
+    };
+    QString ours = fishing_db::YearTableDefinition("table1");
+    QString missingNotes = ours;
+    missingNotes.replace(", Notes TEXT", "");
+    QString swapped = ours;
+    swapped.replace("SunRise TEXT, SunSet TEXT", "SunSet TEXT, SunRise TEXT");
+    QString retyped = ours;
+    retyped.replace("MoonRise REAL", "MoonRise TEXT");
+    const QString version = "PRAGMA user_version = 1";
+    madeWith("2010.mdb", {version, "create table t (x)"});
+    madeWith("2011.mdb", {version, "create table table1 (x)"});
+    madeWith("2012.mdb", {version, missingNotes});
+    madeWith("2013.mdb", {version, swapped});
+    madeWith("2014.mdb", {version, retyped});
+    {
+        // A year database whose first page of rows is overwritten.
+        YearConnection conn("make");
+        ASSERT_FALSE(CreateYearDatabase(conn, Path("2015.mdb")).isValid());
+        QSqlDatabase db = conn.Database();
+        ASSERT_TRUE(db.transaction());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.prepare("insert into table1 (JulianDate, Notes) values (?, ?)"));
+        for (int d = 0; d < 365; ++d) {
+            q.bindValue(0, QDate(2015, 1, 1).addDays(d).toString(Qt::ISODate));
+            q.bindValue(1, QString(40, u'n'));
+            ASSERT_TRUE(q.exec());
+        }
+        q.finish();
+        ASSERT_TRUE(db.commit());
+    }
+    {
+        QFile f(Path("2015.mdb"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 3 * 4096);
+        ASSERT_TRUE(f.seek(4096));  // page 2, the root of table1
+        f.write(QByteArray(512, '\xff'));
+    }
+    for (const char* name :
+         {"2010.mdb", "2011.mdb", "2012.mdb", "2013.mdb", "2014.mdb", "2015.mdb"}) {
+        SCOPED_TRACE(name);
+        const qint64 size = QFileInfo(Path(name)).size();
+        YearConnection conn("test");
+        const QSqlError e = OpenYearDatabase(conn, Path(name));
+        ASSERT_TRUE(e.isValid());
+        EXPECT_TRUE(e.text().contains(name)) << e.text().toStdString();
+        EXPECT_FALSE(conn.IsOpen());
+        EXPECT_EQ(QFileInfo(Path(name)).size(), size);
+    }
+    // Our own, with the column names in another letter case, opens.
+    QString lower = ours;
+    lower.replace("JulianDate", "juliandate");
+    madeWith("2016.mdb", {version, lower});
+    YearConnection conn("test");
+    const QSqlError e = OpenYearDatabase(conn, Path("2016.mdb"));
+    EXPECT_FALSE(e.isValid()) << e.text().toStdString();
 }
 
 TEST_F(YearDatabaseTest, OpenFindsAFileWhosePathHoldsUriCharacters) {

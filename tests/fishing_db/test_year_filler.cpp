@@ -14,6 +14,7 @@
 #include <QTimeZone>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "astronomy/clock_text.h"
@@ -26,6 +27,7 @@
 #include "data_folder.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_filler.h"
+#include "rename_interposer.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ constexpr Place kNewYork{"New York, NY", 74.01, 40.71, 5};
 constexpr Place kSydney{"Sydney", -151.21, -33.87, -10};
 constexpr Place kTokyo{"Tokyo", -139.69, 35.69, -9};
 constexpr Place kTromso{"Tromso", -18.96, 69.65, -1};
+constexpr Place kDublin{"Dublin", 6.26, 53.35, 0};
+constexpr Place kMexicoCity{"Mexico City", 99.13, 19.43, 6};
 
 // The calendar as the main window leaves it after a month refresh of `year`
 // at `place`, in the system zone of the moment, with the hour bar at
@@ -55,7 +59,6 @@ core::CalendarState Calendar(const Place& place, int year, int dstChoice,
     st.settings.Locations.LocTZ[1] = place.zoneHours;
     st.current.CurLoc = 1;
     st.startup.SystemZone = QTimeZone::systemTimeZone();
-    st.startup.DstBiasMinutes = core::DaylightBiasMinutes(st.startup.SystemZone, year);
     st.location.DstChoice = static_cast<int16_t>(dstChoice);
     core::ApplyLocationState(st);
     st.selection.CalYear = static_cast<int16_t>(year);
@@ -78,7 +81,7 @@ astro::EngineState EngineDay(const core::CalendarState& st, int d, double dstDay
 }
 
 double Bias(const core::CalendarState& st) {
-    return st.startup.DstBiasMinutes / 1440.0;
+    return st.month.DstBiasMinutes / 1440.0;
 }
 
 // The 12-hour text that a reader shows for a stored clock time.
@@ -218,10 +221,10 @@ TEST_F(FillerTest, RatingMoonAgeAndApsisComeFromTheDayRecords) {
 }
 
 // Whether a row was computed on daylight time: its sunrise is the engine's
-// with the daylight offset, an hour from the one without.
+// with the clock an hour ahead, an hour from the one without.
 bool OnDaylightTime(const core::CalendarState& st, const QSqlRecord& row, int d) {
     const std::string stored = Shown12(row.value("SunRise"));
-    const std::string daylight = EngineDay(st, d, Bias(st)).SunriseText;
+    const std::string daylight = EngineDay(st, d, -1.0 / 24).SunriseText;
     const std::string standard = EngineDay(st, d, 0.0).SunriseText;
     EXPECT_NE(daylight, standard) << d;
     EXPECT_TRUE(stored == daylight || stored == standard) << d << ": " << stored;
@@ -249,6 +252,15 @@ TEST_F(FillerTest, DaylightTimeRunsFromTheStartDayToTheDayBeforeTheEnd) {
          {{1, true}, {95, true}, {96, false}, {277, false}, {278, true}, {365, true}}},
         // No daylight time at all.
         {"Asia/Tokyo", kTokyo, 2003, {{1, false}, {96, false}, {180, false}, {299, false}}},
+        // Summer an hour ahead, although the zone data call winter the
+        // daylight time: 30 March (day 89) to 25 October.
+        {"Europe/Dublin", kDublin, 2025, {{88, false}, {89, true}, {298, true}, {299, false}}},
+        // A year before the zone gave daylight time up: 4 April (day 94) to
+        // 30 October.
+        {"America/Mexico_City",
+         kMexicoCity,
+         2010,
+         {{93, false}, {94, true}, {303, true}, {304, false}}},
     };
     for (const auto& c : kCases) {
         coretest::ScopedTimeZone tz(c.zone);
@@ -262,7 +274,7 @@ TEST_F(FillerTest, DaylightTimeRunsFromTheStartDayToTheDayBeforeTheEnd) {
             // Whatever the last row used, the calendar keeps its own offsets.
             EXPECT_EQ(st.location.DstDays, before.DstDays);
             EXPECT_EQ(st.location.ZoneDays, before.ZoneDays);
-            if (st.startup.DstBiasMinutes == 0) {
+            if (st.month.DstBiasMinutes == 0) {
                 // Without a bias every row equals its standard-time figures.
                 for (const DayCase& day : c.days) {
                     EXPECT_EQ(Shown12(rows[day.doy - 1].value("SunRise")),
@@ -379,6 +391,48 @@ TEST_F(FillerTest, AnExistingYearDatabaseIsNeverOverwritten) {
     EXPECT_EQ(f.readAll(), "the user's log");
 }
 
+// A year file that another window or copy of the program makes while the
+// finished file is being renamed: it is kept as it is, and the fill fails.
+TEST_F(FillerTest, AYearFileThatAppearsDuringTheRenameIsKept) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const struct {
+        const char* name;
+        bool flagUnknown;
+    } kCases[] = {
+        {"no-replace rename", false},
+        {"file system without the no-replace flag", true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        core::CalendarState st = Calendar(kNewYork, 2003, 1);
+        const QString path = YearPath(2003);
+        fishing_db_test::RenameInterposer& rename = fishing_db_test::Interposer();
+        rename.flagUnknown = c.flagUnknown;
+        rename.beforeRename = [&](const char* target) {
+            if (QFile::decodeName(target) != path || QFileInfo::exists(path)) return;
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::NewOnly));
+            f.write("the user's log");
+        };
+        const QSqlError e = FillYearDatabase(st, path);
+        rename = {};
+        EXPECT_TRUE(e.isValid());
+        EXPECT_TRUE(e.text().contains("2003.mdb")) << e.text().toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "the user's log");
+        f.close();
+        EXPECT_FALSE(QFileInfo::exists(fishing_db::FillingFilePath(path)));
+        ASSERT_TRUE(QFile::remove(path));
+        // Without the intruder the same fill puts the year in place.
+        rename.flagUnknown = c.flagUnknown;
+        EXPECT_EQ(FillAndRead(st).size(), 365u);
+        rename = {};
+        EXPECT_FALSE(QFileInfo::exists(fishing_db::FillingFilePath(path)));
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
 TEST_F(FillerTest, ALeftoverOfAnInterruptedFillIsMadeAgain) {
     coretest::ScopedTimeZone tz("America/New_York");
     core::CalendarState st = Calendar(kNewYork, 2003, 1);
@@ -399,6 +453,41 @@ void ExpectNothingLeft(const QString& folder) {
     EXPECT_TRUE(fishing_db::ListYearDatabases(folder).isEmpty());
     EXPECT_TRUE(QDir(folder).entryList({"*.mdb*"}, QDir::Files).isEmpty())
         << QDir(folder).entryList(QDir::Files).join(" ").toStdString();
+}
+
+// The filler fills only the year the calendar holds, and only a year of the
+// calendar's range; anything else is refused before a day is computed.
+TEST_F(FillerTest, AYearTheCalendarDoesNotHoldIsRefused) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString folder = fishing_db::DataFolder();
+    auto setUp = [](int year) { return Calendar(kNewYork, year, 1); };
+    auto never = [] {
+        core::CalendarState st;
+        core::ApplyLocationState(st);
+        return st;
+    };
+    const struct {
+        const char* name;
+        std::function<core::CalendarState()> calendar;
+        QString file;
+    } kCases[] = {
+        {"never set up", never, "2003.mdb"},
+        {"set up for another year", [&] { return setUp(2003); }, "2004.mdb"},
+        {"before the calendar's years", [&] { return setUp(1899); }, "1899.mdb"},
+        {"after the calendar's years", [&] { return setUp(2501); }, "2501.mdb"},
+        {"a name that is no year", [&] { return setUp(2003); }, "abcd.mdb"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        core::CalendarState st = c.calendar();
+        int days = 0;
+        const QSqlError e =
+            FillYearDatabase(st, QDir(folder).filePath(c.file), [&](int, int) { ++days; });
+        ASSERT_TRUE(e.isValid());
+        EXPECT_TRUE(e.text().contains(c.file)) << e.text().toStdString();
+        EXPECT_EQ(days, 0);
+        ExpectNothingLeft(folder);
+    }
 }
 
 TEST_F(FillerTest, AFolderThatCannotBeMadeIsReported) {

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-namespace astro {
+namespace ui {
 
 // Aspect ratios of the elliptic arc that draws the terminator of the moon
 // picture, by illuminated percentage 0..50: 1 + MoonAspect[i] is roughly
@@ -43,4 +43,4 @@ inline constexpr std::array<std::string_view, 13> MonthNames = {
     "July", "August",  "September", "October", "November", "December",
 };
 
-}  // namespace astro
+}  // namespace ui
