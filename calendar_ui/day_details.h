@@ -6,6 +6,7 @@
 // caption. Plain functions; FrmDetail applies them.
 
 #include <QDate>
+#include <QPoint>
 #include <QString>
 #include <vector>
 

@@ -94,9 +94,9 @@ FrmDetail::FrmDetail(core::CalendarState& state, MainWindowLink& link, BeepSeam&
     setAutoFillBackground(true);
     BuildControls();
     timer1_ = new QTimer(this);
+    // Runs from the window's load until a click or the window's end; its
+    // tick does nothing.
     timer1_->setInterval(kTimerIntervalMs);
-    // The timer marks the window's time on screen; its tick does nothing.
-    connect(timer1_, &QTimer::timeout, this, [] {});
 }
 
 void FrmDetail::BuildControls() {
