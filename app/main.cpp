@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QTimeZone>
 #include <memory>
@@ -12,8 +13,15 @@
 #include "calendar_ui/platform/message_boxes.h"
 #include "core/calendar_state.h"
 #include "core/startup.h"
+#include "fishing_db/database_window.h"
 
 int main(int argc, char** argv) {
+    // Every argument resets the settings, also those Qt takes for itself
+    // (-reverse, -style ...): they are read before the application object
+    // removes them.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
     QApplication::setOrganizationName(QStringLiteral("Tarnwick"));
@@ -24,7 +32,7 @@ int main(int argc, char** argv) {
     const core::StartupSeams seams{
         messages,
         QDate::currentDate(),
-        QApplication::arguments().mid(1),
+        arguments,
         QLocale::system().toString(QDate(1997, 12, 31), QLocale::ShortFormat),
         QTimeZone::systemTimeZone(),
     };
@@ -36,6 +44,9 @@ int main(int argc, char** argv) {
     ui::FrmCalendar window(*state, clock);
     ui::CompanionWindows companions(*state, window, clock);
     ui::CompanionCommands commands = companions.Commands();
+    // The fishing database uses the calendar's windows, so the entry links it
+    // in; the main window disables itself around the call.
+    commands.RunDataBase = [&state, &window] { fishing_db::RunDataBase(*state, window); };
     window.SetCompanions(commands);
     window.Show();
     return app.exec();

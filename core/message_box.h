@@ -6,9 +6,9 @@
 
 namespace core {
 
-enum class MessageButtons { kOk, kYesNo };
+enum class MessageButtons { kOk, kYesNo, kOkCancel };
 enum class MessageIcon { kNone, kInformation, kWarning, kCritical, kQuestion };
-enum class MessageAnswer { kOk, kYes, kNo };
+enum class MessageAnswer { kOk, kYes, kNo, kCancel };
 
 class MessageBoxes {
   public:

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/ini_format.h"
 #include "core/text_forms.h"
 
 namespace core {
@@ -24,14 +25,11 @@ const std::array<DefaultLocation, kLocationSlots> kDefaultLocations = {{
 }};
 
 IniSettingsStore::IniSettingsStore()
-    : settings_(QSettings::IniFormat, QSettings::UserScope, kSettingsApp, kSettingsApp) {}
+    : settings_(TextIniFormat(), QSettings::UserScope, kSettingsApp, kSettingsApp) {}
 
 QString IniSettingsStore::Read(const QString& key, const QString& defaultText) {
     const QVariant v = settings_.value(kSettingsSection + u'/' + key);
-    if (!v.isValid()) return defaultText;
-    // A hand-edited value with an unquoted comma ("Miami, FL") reads as a list.
-    if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
-    return v.toString();
+    return v.isValid() ? v.toString() : defaultText;
 }
 
 void IniSettingsStore::Write(const QString& key, const QString& text) {

@@ -28,7 +28,8 @@ class SettingsStore {
 };
 
 // The user's settings file: an INI file in the user's configuration folder
-// ($XDG_CONFIG_HOME/Tarnwick/Tarnwick.ini), section "Settings".
+// ($XDG_CONFIG_HOME/Tarnwick/Tarnwick.ini), section "Settings". Every value
+// reads as the text it is (TextIniFormat).
 class IniSettingsStore : public SettingsStore {
   public:
     IniSettingsStore();

@@ -32,6 +32,11 @@ core::MessageAnswer WidgetMessageBoxes::Show(const QString& text, const QString&
         return box.exec() == QMessageBox::Yes ? core::MessageAnswer::kYes
                                               : core::MessageAnswer::kNo;
     }
+    if (buttons == core::MessageButtons::kOkCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Ok ? core::MessageAnswer::kOk
+                                             : core::MessageAnswer::kCancel;
+    }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return core::MessageAnswer::kOk;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "core/location.h"
@@ -201,6 +202,87 @@ TEST(Settings, HandEditedNameWithAnUnquotedCommaStaysOneName) {
     file.close();
     core::IniSettingsStore store;
     EXPECT_EQ(LoadFrom(store).settings.Locations.LocName[3], "Tampa, FL");
+}
+
+// Names that begin with "@" read as typed: Qt's own INI reading would
+// decode them as stored Qt values, some of which claim billions of entries.
+TEST(Settings, ANameBeginningWithAnAtSignIsKeptAsTyped) {
+    const QString claimsAHugeList = QStringLiteral("@Variant(") + QChar(0) + QChar(0) + QChar(0) +
+                                    QChar(0x0b) + QChar(0x7f) + QChar(0xff) + QChar(0xff) +
+                                    QChar(0xff) + u')';
+    const struct {
+        const char* name;
+        QByteArray line;  // as typed into the file
+        QString want;
+    } kCases[] = {
+        {"a variant", "Usr1Name=@Variant(Lake)", "@Variant(Lake)"},
+        {"a byte array", "Usr1Name=@ByteArray(Lake)", "@ByteArray(Lake)"},
+        {"a rectangle", "Usr1Name=@Rect(1 2 3 4)", "@Rect(1 2 3 4)"},
+        {"nothing", "Usr1Name=@Invalid()", "@Invalid()"},
+        {"a list of two thousand million names",
+         R"x(Usr1Name="@Variant(\0\0\0\v\x7f\xff\xff\xff)")x", claimsAHugeList},
+        {"a doubled at sign, as a name beginning with one is written", "Usr1Name=@@Lake", "@Lake"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ConfigFolder folder;
+        QDir().mkpath(folder.Path() + "/Tarnwick");
+        QFile file(folder.SettingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nDefLoc=3\n" + c.line + "\nUsr2Name=Tampa\n");
+        file.close();
+        core::IniSettingsStore store;
+        const Loaded l = LoadFrom(store);
+        EXPECT_EQ(l.settings.Locations.LocName[1].toStdString(), c.want.toStdString());
+        EXPECT_EQ(l.settings.DefLoc, 3);
+        EXPECT_EQ(l.settings.Locations.LocName[2], "Tampa");
+    }
+}
+
+// What the location window lets a user type comes back as typed, and Qt's
+// own reading of the file agrees.
+TEST(Settings, NamesOfAnyTextSurviveTheSettingsFile) {
+    const QString kNames[] = {
+        "@Variant(Lake)",
+        "@@Twice",
+        "\"Quoted\", she said",
+        "  Blanks around  ",
+        "Back\\slash",
+        "Semi;colon = sign",
+        "Tab\tand\nbreak",
+        "Åre, Jämtland",
+        "東京",
+        "",
+    };
+    auto key = [](int slot) { return QStringLiteral("Usr%1Name").arg(slot); };
+    ConfigFolder folder;
+    {
+        core::IniSettingsStore store;
+        Loaded l = LoadFrom(store);
+        for (int slot = 1; slot <= 10; ++slot)
+            l.settings.Locations.LocName[slot] = kNames[slot - 1];
+        core::SaveSettings(store, l.settings, l.loc);
+    }
+    {
+        core::IniSettingsStore store;
+        const Loaded l = LoadFrom(store);
+        for (int slot = 1; slot <= 10; ++slot) {
+            SCOPED_TRACE(kNames[slot - 1].toStdString());
+            EXPECT_EQ(l.settings.Locations.LocName[slot].toStdString(),
+                      kNames[slot - 1].toStdString());
+            EXPECT_EQ(folder.Stored(key(slot)).toStdString(), kNames[slot - 1].toStdString());
+        }
+    }
+    // What Qt's own writing leaves reads the same here.
+    for (int slot = 1; slot <= 10; ++slot)
+        folder.Store(key(slot), kNames[10 - slot]);
+    core::IniSettingsStore store;
+    const Loaded l = LoadFrom(store);
+    for (int slot = 1; slot <= 10; ++slot) {
+        SCOPED_TRACE(kNames[10 - slot].toStdString());
+        EXPECT_EQ(l.settings.Locations.LocName[slot].toStdString(),
+                  kNames[10 - slot].toStdString());
+    }
 }
 
 TEST(Settings, UnusableStoredValuesFallBackToTheKeysDefault) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -13,13 +13,15 @@
 namespace fishing_db_test {
 
 // The SQLite driver is a plugin, and loading plugins needs an application
-// object; one is made for the whole test program and kept to its end.
+// object; one is made for the whole test program and kept to its end. It is
+// a widget application (offscreen unless told otherwise), for the windows.
 inline void EnsureApplication() {
     if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char name[] = "fishing_db_tests";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
     (void)app;
     QCoreApplication::setOrganizationName("Tarnwick");
     QCoreApplication::setApplicationName("Tarnwick");

@@ -1,0 +1,182 @@
+#include "fishing_db/record_set.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <utility>
+
+namespace fishing_db {
+
+namespace {
+
+QSqlError Failure(const QString& text) {
+    return QSqlError(text, QString(), QSqlError::UnknownError);
+}
+
+constexpr const char* kLogFields[] = {"TotalTaken", "TakenWith", "PeakTime", "Notes"};
+
+QVariant TextOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// The number of fish as stored: the pop-up's text " 12" read as 12; an empty
+// box (or one that holds no number) stores no value.
+QVariant TakenOrNull(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+QSqlError UpdateTable(const QSqlDatabase& db, const QString& table, const LogEntry& e,
+                      const QVariant& dbid, int* rows) {
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("UPDATE %1 SET TotalTaken = ?, TakenWith = ?, PeakTime = ?, "
+                                  "Notes = ? WHERE DBID = ?")
+                       .arg(table))) {
+        return q.lastError();
+    }
+    q.addBindValue(TakenOrNull(e.TotalTaken));
+    q.addBindValue(TextOrNull(e.TakenWith));
+    q.addBindValue(TextOrNull(e.PeakTime));
+    q.addBindValue(TextOrNull(e.Notes));
+    q.addBindValue(dbid);
+    if (!q.exec()) return q.lastError();
+    *rows = q.numRowsAffected();
+    return QSqlError();
+}
+
+}  // namespace
+
+QString SourceTableOf(const QString& recordSource) {
+    static const QRegularExpression kFrom(QStringLiteral("\\bfrom\\s+(table[123])\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kFrom.match(recordSource);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+RecordSet::RecordSet(QString connectionName) : conn_(std::move(connectionName)) {}
+
+RecordSet::~RecordSet() {
+    Close();
+}
+
+void RecordSet::Close() {
+    conn_.Close();
+    openPath_.clear();
+    lease_.reset();
+}
+
+QSqlError RecordSet::Open() {
+    if (conn_.IsOpen() && openPath_ == databaseName_) return QSqlError();
+    Close();
+    if (QSqlError e = OpenYearDatabase(conn_, databaseName_); e.isValid()) return e;
+    openPath_ = databaseName_;
+    lease_ = std::make_unique<YearFileLease>(openPath_);
+    return QSqlError();
+}
+
+QSqlError RecordSet::Refresh() {
+    rows_.clear();
+    position_ = -1;
+    if (QSqlError e = Open(); e.isValid()) return e;
+    QSqlQuery q(conn_.Database());
+    q.setForwardOnly(true);
+    if (!q.exec(recordSource_)) return q.lastError();
+    while (q.next())
+        rows_.push_back(q.record());
+    if (q.lastError().isValid()) {
+        const QSqlError e = q.lastError();
+        rows_.clear();
+        return e;
+    }
+    if (!rows_.empty()) position_ = 0;
+    return QSqlError();
+}
+
+bool RecordSet::MoveFirst() {
+    if (rows_.empty()) return false;
+    position_ = 0;
+    return true;
+}
+
+bool RecordSet::MoveLast() {
+    if (rows_.empty()) return false;
+    position_ = RecordCount() - 1;
+    return true;
+}
+
+bool RecordSet::MoveNext() {
+    if (rows_.empty()) return false;
+    if (position_ < RecordCount() - 1) ++position_;
+    return true;
+}
+
+bool RecordSet::MovePrevious() {
+    if (rows_.empty()) return false;
+    if (position_ > 0) --position_;
+    return true;
+}
+
+bool RecordSet::FindFirstDbid(qint64 dbid) {
+    for (int i = 0; i < RecordCount(); ++i) {
+        const QVariant v = rows_[static_cast<size_t>(i)].value(QStringLiteral("DBID"));
+        if (!v.isNull() && v.toLongLong() == dbid) {
+            position_ = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+const QSqlRecord* RecordSet::Current() const {
+    if (position_ < 0 || position_ >= RecordCount()) return nullptr;
+    return &rows_[static_cast<size_t>(position_)];
+}
+
+QVariant RecordSet::Field(const QString& name) const {
+    const QSqlRecord* r = Current();
+    return r ? r->value(name) : QVariant();
+}
+
+QSqlError RecordSet::UpdateLog(const LogEntry& entry) {
+    const QSqlRecord* current = Current();
+    if (!current) return Failure(QStringLiteral("No current record."));
+    const QVariant dbid = current->value(QStringLiteral("DBID"));
+    if (dbid.isNull()) return Failure(QStringLiteral("The current record has no DBID."));
+    if (QSqlError e = Open(); e.isValid()) return e;
+
+    QSqlDatabase db = conn_.Database();
+    if (!db.transaction()) return db.lastError();
+    auto fail = [&db](const QSqlError& e) {
+        db.rollback();
+        return e;
+    };
+    int rows = 0;
+    if (QSqlError e = UpdateTable(db, QStringLiteral("table1"), entry, dbid, &rows); e.isValid())
+        return fail(e);
+    if (rows != 1) {
+        return fail(
+            Failure(QStringLiteral("The record %1 is not in table1.").arg(dbid.toLongLong())));
+    }
+    const QString shown = SourceTable();
+    if (!shown.isEmpty() && shown != QLatin1String("table1")) {
+        if (QSqlError e = UpdateTable(db, shown, entry, dbid, &rows); e.isValid()) return fail(e);
+    }
+    if (!db.commit()) return fail(db.lastError());
+
+    // The current row takes the log as table1 now holds it.
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("SELECT TotalTaken, TakenWith, PeakTime, Notes FROM table1 "
+                       "WHERE DBID = ?"));
+    q.addBindValue(dbid);
+    if (q.exec() && q.next()) {
+        QSqlRecord& row = rows_[static_cast<size_t>(position_)];
+        for (int i = 0; i < 4; ++i) {
+            const int at = row.indexOf(QLatin1String(kLogFields[i]));
+            if (at >= 0) row.setValue(at, q.value(i));
+        }
+    }
+    return QSqlError();
+}
+
+}  // namespace fishing_db

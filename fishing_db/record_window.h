@@ -1,0 +1,191 @@
+#pragma once
+// frmTable1, "Tarnwick DataBase": the record window of the fishing database.
+// It browses the rows of the year database that DbPath names one at a time,
+// shows each day's figures in their display forms with the day's fish picture
+// and a drawn Moon, and keeps the fishing log of four fields in the row.
+//
+// What the selection commands, the grid view and the report build on:
+// - Data1() is the data control: its record source is the current query,
+//   which the grid view and the report read; ShowRecords() sets a new one,
+//   refreshes and shows its first row (how every command re-reads).
+// - ConfirmLeaveRecord() is asked first by every command that would leave a
+//   record being edited (a selection, the Months and Days menus, the report).
+// - The handlers of the selection menus and buttons, the sort choice, Table
+//   View and Report live in record_window_commands.cpp; CriteriaPanel() is
+//   the room for the criteria, Label9(), SortByCombo() and ProgressBar1()
+//   the controls those commands drive.
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "calendar_ui/main_window_link.h"
+#include "core/calendar_state.h"
+#include "fishing_db/record_set.h"
+#include "fishing_db/record_view.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace ui {
+class PictureBox;
+}
+
+namespace fishing_db {
+
+// The record view's first query, and the one the selections start from.
+inline constexpr const char* kTable1ByDate = "Select * from table1 order by juliandate";
+
+// The data control's bar: first, previous, next and last buttons around the
+// caption "Record: n of m Record(s)".
+class DataControlBar;
+
+class frmTable1 : public QDialog {
+    Q_OBJECT
+  public:
+    frmTable1(core::CalendarState& state, ui::MainWindowLink& link);
+    ~frmTable1() override;
+
+    core::CalendarState& State() { return state_; }
+    ui::MainWindowLink& Link() { return link_; }
+    RecordSet& Data1() { return data1_; }
+
+    // Sets the record source, refreshes, moves to the last row and back to the
+    // first and shows it; a failure shows the data error message.
+    void ShowRecords(const QString& recordSource);
+    // Whether a record is being edited (after Edit, until Update).
+    bool Editing() const { return editing_; }
+    // Asked before a command leaves the record being edited: "Save" saves it
+    // (true when the save worked), "No" drops the typed text and leaves edit
+    // mode. True at once when no record is being edited.
+    bool ConfirmLeaveRecord();
+
+    // The handlers of the window, named as the classic design names them.
+    void Form_Activate();
+    void Data1_Reposition();
+    void Data1_Error(const QSqlError& error);
+    void cmdEdit_Click();
+    void cmdUpdate_Click();
+    void mnuExit_Click();
+    // The selection commands, the grid view and the report.
+    void cmdSelect_Click();
+    void Command1_Click();
+    void mnuMonths_Click(int index);
+    void mnuYears_Click(int index);
+    void SortByCombo_Click();
+    void mnutableview_Click();
+    void Command4_Click();
+
+    void DisableControl(QWidget* control) { SetControl(control, false); }
+    void EnableControl(QWidget* control) { SetControl(control, true); }
+    void DisableControl(QAction* control) { SetControl(control, false); }
+    void EnableControl(QAction* control) { SetControl(control, true); }
+
+    // The controls, for the commands and for tests.
+    QLineEdit* txtFields(int index) const;
+    QLineEdit* FakeTextBox(int index) const { return fakeTextBox_[static_cast<size_t>(index)]; }
+    QLabel* Label3() const { return label3_; }
+    QLineEdit* Text3() const { return text3_; }
+    QLineEdit* Text5() const { return text5_; }
+    QLabel* Label7() const { return label7_; }
+    QLabel* Label8() const { return label8_; }
+    QLabel* Label9() const { return label9_; }
+    // QuarterFish, HalfFish, ThreeQuarterfish, WholeFish: ratings 1..4.
+    QLabel* Fish(int rating) const { return fish_[static_cast<size_t>(rating - 1)]; }
+    ui::PictureBox* PicM() const { return picM_; }
+    QComboBox* PeakTimeCombo() const { return peakTimeCombo_; }
+    QComboBox* Combo4() const { return combo4_; }
+    QComboBox* SortByCombo() const { return sortByCombo_; }
+    QPlainTextEdit* Text7() const { return text7_; }
+    QPushButton* cmdEdit() const { return cmdEdit_; }
+    QPushButton* cmdUpdate() const { return cmdUpdate_; }
+    QPushButton* cmdSelect() const { return cmdSelect_; }
+    QPushButton* Command1() const { return command1_; }
+    QPushButton* Command4() const { return command4_; }
+    QAction* mnuExit() const { return mnuExit_; }
+    QAction* mnutableview() const { return mnutableview_; }
+    QMenu* mnuMonths() const { return mnuMonths_; }
+    QMenu* mnuYears() const { return mnuYears_; }
+    QProgressBar* ProgressBar1() const { return progressBar1_; }
+    QWidget* CriteriaPanel() const { return criteriaPanel_; }
+    QWidget* Data1Bar() const;
+    QString Data1Caption() const;
+
+    // The sort choice for the next selection, 0..5.
+    int SortOrder = 0;
+    // Which criterion box the open pop-up list fills.
+    int PopupTarget = 0;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  public slots:
+    void reject() override;
+
+  private:
+    void Form_Load();
+    void BuildControls();
+    void ApplyView(const RecordView& v);
+    void DrawMoon(int waxing, int percent);
+    void SetLogEditing(bool on);
+    LogEntry TypedLog() const;
+    void SetControl(QWidget* control, bool enabled);
+    void SetControl(QAction* control, bool enabled);
+    void Navigate(bool (RecordSet::*move)());
+
+    core::CalendarState& state_;
+    ui::MainWindowLink& link_;
+    RecordSet data1_;
+    bool needLoad_ = true;
+    bool editing_ = false;
+    bool closing_ = false;
+    int lastWaxing_ = 0;
+
+    DataControlBar* data1Bar_ = nullptr;
+    std::map<int, QLineEdit*> txtFields_;
+    std::array<QLineEdit*, 4> fakeTextBox_{};
+    QLabel* label3_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QLineEdit* text5_ = nullptr;
+    QLabel* label7_ = nullptr;
+    QLabel* label8_ = nullptr;
+    QLabel* label9_ = nullptr;
+    std::array<QLabel*, 4> fish_{};
+    ui::PictureBox* picM_ = nullptr;
+    QComboBox* peakTimeCombo_ = nullptr;
+    QComboBox* combo4_ = nullptr;
+    QComboBox* sortByCombo_ = nullptr;
+    QPlainTextEdit* text7_ = nullptr;
+    QPushButton* cmdEdit_ = nullptr;
+    QPushButton* cmdUpdate_ = nullptr;
+    QPushButton* cmdSelect_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QAction* mnuExit_ = nullptr;
+    QAction* mnutableview_ = nullptr;
+    QMenu* mnuMonths_ = nullptr;
+    QMenu* mnuYears_ = nullptr;
+    QProgressBar* progressBar1_ = nullptr;
+    QWidget* criteriaPanel_ = nullptr;
+};
+
+// The 24 whole-hour texts of the 12-hour clock that the Peak Time list
+// offers: "12:00 AM", "1:00 AM" .. "11:00 AM", "12:00 PM", "1:00 PM" ..
+// "11:00 PM".
+QStringList HourTexts();
+// " 0" .. " 100": the number list of Total Taken.
+QStringList NumberTexts();
+
+}  // namespace fishing_db

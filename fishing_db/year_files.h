@@ -1,0 +1,66 @@
+#pragma once
+// Whole-file operations on the year databases of the data folder: the check
+// of a year file's name, deleting, compacting and repairing a file, and the
+// lease that keeps a file the record window has open from being deleted,
+// compacted or repaired underneath it.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+namespace fishing_db {
+
+// True for a year database's name: four digits and ".mdb" ("2003.mdb"),
+// the extension in any letter case. The listing shows any four characters
+// before ".mdb"; the operations that build other names from a year file's
+// name accept only this form.
+bool IsYearFileName(const QString& name);
+
+// "New2003.mdb": the compacted copy while a compaction runs.
+QString CompactingFileName(const QString& name);
+// "2003.BAK": the file as it was before the latest compaction.
+QString BackupFileName(const QString& name);
+// "Damaged2003.mdb": a damaged file that a repair rebuilt, kept as it was.
+QString DamagedFileName(const QString& name);
+
+// While a lease on a path lives, that year database is in use: the
+// operations below refuse it. The program runs once per user (a second
+// start is refused), so the leases of this process are all there are.
+class YearFileLease {
+  public:
+    explicit YearFileLease(QString path);
+    ~YearFileLease();
+    YearFileLease(const YearFileLease&) = delete;
+    YearFileLease& operator=(const YearFileLease&) = delete;
+
+  private:
+    QString key_;
+};
+bool YearFileInUse(const QString& path);
+
+// Deletes the year database at path with the journal files SQLite keeps
+// beside it (a journal left behind would be rolled into a later file of the
+// same name). A file in use is not deleted.
+QSqlError DeleteYearDatabase(const QString& path);
+
+// Compacts the year database at path: the file name is checked first
+// (IsYearFileName); a stale compacted copy is removed; the file is copied
+// with VACUUM INTO to CompactingFileName beside it; the previous backup is
+// removed, the file becomes BackupFileName and the copy takes its name.
+// When the last rename fails the file is put back under its own name. Any
+// failure stops the steps and is returned.
+QSqlError CompactYearDatabase(const QString& path);
+
+// Checks the year database at path with PRAGMA integrity_check. A sound file
+// is left as it was. A damaged one is rebuilt from what can be read of it
+// into a fresh file, which takes the file's name only once it passes the
+// check itself; the damaged file is then kept as DamagedFileName. A file
+// that cannot be opened, whose table1 cannot be read at all, or whose
+// rebuilt copy fails the check is left unchanged and the failure returned.
+QSqlError RepairYearDatabase(const QString& path);
+
+// "ok" when SQLite's integrity check finds nothing wrong; else the first
+// problem it reports or the error that stopped it.
+QString IntegrityCheck(const QSqlDatabase& db);
+
+}  // namespace fishing_db

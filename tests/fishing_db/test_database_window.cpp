@@ -1,0 +1,491 @@
+// The database window on real year files: listing, open, delete, create with
+// the filler, compaction and repair, with every message they show.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "fishing_db/database_window.h"
+#include "fishing_db/record_set.h"
+#include "fishing_db/record_window.h"
+#include "fishing_db/year_files.h"
+#include "rename_interposer.h"
+#include "window_support.h"
+
+namespace {
+
+using fishing_db::FrmSelectDB;
+using fishing_db_test::YearFileTest;
+
+QByteArray Digest(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+class DatabaseWindowTest : public YearFileTest {
+  protected:
+    void TearDown() override {
+        window_.reset();
+        YearFileTest::TearDown();
+    }
+    FrmSelectDB& Show() {
+        window_ = std::make_unique<FrmSelectDB>(st_, link_);
+        window_->show();
+        return *window_;
+    }
+    // A click on the list entry of that name.
+    void Select(FrmSelectDB& w, const QString& name) {
+        const auto found = w.DBFiles()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        w.DBFiles()->setCurrentItem(found.front());
+    }
+    QStringList Listed(FrmSelectDB& w) {
+        QStringList names;
+        for (int i = 0; i < w.DBFiles()->count(); ++i)
+            names << w.DBFiles()->item(i)->text();
+        return names;
+    }
+    // Writes a log entry into the row of day 1.
+    void Log(const QString& path, const QString& takenWith) {
+        Exec(path, QStringLiteral("UPDATE table1 SET TakenWith = '%1', TotalTaken = 3 "
+                                  "WHERE JulianDate = '2003-01-01'")
+                       .arg(takenWith));
+    }
+    QString LogOf(const QString& path) {
+        return Scalar(path, "SELECT TakenWith FROM table1 WHERE JulianDate = '2003-01-01'")
+            .toString();
+    }
+    int Rows(const QString& path) { return Scalar(path, "SELECT count(*) FROM table1").toInt(); }
+
+    core::CalendarState st_ = fishing_db_test::NewYorkCalendar(2003);
+    std::unique_ptr<FrmSelectDB> window_;
+};
+
+TEST_F(DatabaseWindowTest, ListsTheYearFilesAndSetsDbPathOnAClick) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    Filled(st_);
+    for (const char* other : {"abcd.mdb", "New2003.mdb", "2003.BAK", "Default.mdb"}) {
+        QFile f(Path(other));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FrmSelectDB& w = Show();
+    EXPECT_EQ(w.windowTitle(), "Database Functions");
+    EXPECT_EQ(Listed(w), (QStringList{"2003.mdb", "abcd.mdb"}));
+    EXPECT_TRUE(w.SelectedName().isEmpty());
+    Select(w, "2003.mdb");
+    EXPECT_EQ(st_.db.DbPath, Path("2003.mdb"));
+}
+
+TEST_F(DatabaseWindowTest, EveryFileCommandWithoutASelectionSaysSoAndChangesNothing) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    const QByteArray before = Digest(path);
+    FrmSelectDB& w = Show();
+    for (auto command : {&FrmSelectDB::OpenDBFile_Click, &FrmSelectDB::DeleteDBFile_Click,
+                         &FrmSelectDB::CmdCompact_Click, &FrmSelectDB::CmdRepair_Click}) {
+        (w.*command)();
+        ASSERT_EQ(link_.messages.shown.size(), 1u);
+        EXPECT_EQ(link_.messages.shown[0].text, "No File Selected! ");
+        EXPECT_EQ(link_.messages.shown[0].buttons, core::MessageButtons::kOkCancel);
+        EXPECT_TRUE(link_.messages.shown[0].title.isEmpty());
+        link_.messages.shown.clear();
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.RecordWindowWanted());
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_FALSE(QFileInfo::exists(Path("2003.BAK")));
+}
+
+TEST_F(DatabaseWindowTest, OpenClosesTheWindowForTheRecordWindow) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    Filled(st_);
+    FrmSelectDB& w = Show();
+    Select(w, "2003.mdb");
+    w.OpenDBFile_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.RecordWindowWanted());
+    EXPECT_EQ(st_.db.DbPath, Path("2003.mdb"));
+    EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
+TEST_F(DatabaseWindowTest, OpeningAFileThatIsGoneSaysSoAndMakesNothing) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    FrmSelectDB& w = Show();
+    Select(w, "2003.mdb");
+    ASSERT_TRUE(QFile::remove(path));
+    w.OpenDBFile_Click();
+    EXPECT_EQ(link_.TakeTexts(),
+              std::vector<QString>{"The DataBase file 2003.mdb no longer exists!"});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.RecordWindowWanted());
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(Listed(w).isEmpty());
+}
+
+TEST_F(DatabaseWindowTest, DeleteAsksAndKeepsTheFileOnNo) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    QFile journal(path + "-journal");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.close();
+    FrmSelectDB& w = Show();
+    Select(w, "2003.mdb");
+    link_.messages.answer = core::MessageAnswer::kNo;
+    w.DeleteDBFile_Click();
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Confirm to Delete Selected File "});
+    EXPECT_TRUE(QFileInfo::exists(path));
+
+    Select(w, "2003.mdb");
+    link_.messages.answer = core::MessageAnswer::kYes;
+    w.DeleteDBFile_Click();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    // A journal left beside it would be rolled into the next file of the name.
+    EXPECT_FALSE(QFileInfo::exists(path + "-journal"));
+    EXPECT_TRUE(Listed(w).isEmpty());
+    // DbPath still names the file that is gone; Create answered No then says so.
+    EXPECT_EQ(st_.db.DbPath, path);
+    link_.TakeTexts();
+    link_.messages.answer = core::MessageAnswer::kNo;
+    w.CmdCreate_Click();
+    EXPECT_EQ(link_.TakeTexts(),
+              (std::vector<QString>{"Create DataBase for 2003",
+                                    "The DataBase file 2003.mdb no longer exists!"}));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(w.RecordWindowWanted());
+}
+
+TEST_F(DatabaseWindowTest, CreateFillsTheShownYearAndOpensIt) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    FrmSelectDB& w = Show();
+    int progressMax = 0;
+    QObject::connect(w.PBar1(), &QProgressBar::valueChanged,
+                     [&](int v) { progressMax = std::max(progressMax, v); });
+    link_.messages.answer = core::MessageAnswer::kYes;
+    w.CmdCreate_Click();
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Create DataBase for 2003"});
+    const QString path = Path("2003.mdb");
+    EXPECT_EQ(st_.db.DbPath, path);
+    EXPECT_EQ(Rows(path), 365);
+    EXPECT_EQ(progressMax, 365);
+    EXPECT_TRUE(w.RecordWindowWanted());
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(DatabaseWindowTest, CreateForAYearThatExistsOpensItUnchanged) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Jig");
+    const QByteArray before = Digest(path);
+    FrmSelectDB& w = Show();
+    link_.messages.answer = core::MessageAnswer::kYes;
+    w.CmdCreate_Click();
+    EXPECT_EQ(link_.TakeTexts(), (std::vector<QString>{"Create DataBase for 2003",
+                                                       "DataBase already exists for 2003"}));
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_EQ(LogOf(path), "Jig");
+    EXPECT_TRUE(w.RecordWindowWanted());
+}
+
+TEST_F(DatabaseWindowTest, CreateAnsweredNoOpensTheFileClickedOrSaysNoneIs) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    link_.messages.answer = core::MessageAnswer::kNo;
+    {
+        FrmSelectDB& w = Show();
+        w.CmdCreate_Click();
+        EXPECT_EQ(link_.TakeTexts(),
+                  (std::vector<QString>{"Create DataBase for 2003", "No File Selected! "}));
+        EXPECT_FALSE(w.RecordWindowWanted());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(QFileInfo::exists(Path("2003.mdb")));
+    }
+    core::CalendarState other = fishing_db_test::NewYorkCalendar(2004);
+    Filled(other);
+    FrmSelectDB& w = Show();
+    Select(w, "2004.mdb");
+    w.CmdCreate_Click();
+    EXPECT_TRUE(w.RecordWindowWanted());
+    EXPECT_EQ(st_.db.DbPath, Path("2004.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(Path("2003.mdb")));
+}
+
+TEST_F(DatabaseWindowTest, CompactingTwiceKeepsOneBackupAndEveryRow) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    FrmSelectDB& w = Show();
+    Log(path, "First");
+    Select(w, "2003.mdb");
+    w.CmdCompact_Click();
+    ASSERT_EQ(link_.messages.shown.size(), 1u);
+    EXPECT_EQ(link_.messages.shown[0].text, "Compacting Completed!");
+    EXPECT_EQ(link_.messages.shown[0].title, "Compact DataBases");
+    link_.TakeTexts();
+
+    Log(path, "Second");
+    const QByteArray beforeSecond = Digest(path);
+    Select(w, "2003.mdb");
+    w.CmdCompact_Click();
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Compacting Completed!"});
+    EXPECT_EQ(Rows(path), 365);
+    EXPECT_EQ(LogOf(path), "Second");
+    EXPECT_EQ(Digest(Path("2003.BAK")), beforeSecond);
+    EXPECT_FALSE(QFileInfo::exists(Path("New2003.mdb")));
+    EXPECT_EQ(QDir(folder_).entryList(QDir::Files), (QStringList{"2003.BAK", "2003.mdb"}));
+}
+
+TEST_F(DatabaseWindowTest, CompactionFailuresAreReportedAndLeaveTheFile) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Kept");
+    const QByteArray before = Digest(path);
+    // A stale compacted copy is removed first; a backup that cannot be
+    // removed (a folder of that name) stops the compaction before the file
+    // is touched.
+    {
+        QFile stale(Path("New2003.mdb"));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("left by a compaction that stopped");
+    }
+    ASSERT_TRUE(QDir().mkpath(Path("2003.BAK/inside")));
+    FrmSelectDB& w = Show();
+    Select(w, "2003.mdb");
+    w.CmdCompact_Click();
+    ASSERT_EQ(link_.messages.shown.size(), 1u);
+    EXPECT_EQ(link_.messages.shown[0].text, "Error Compacting Database!");
+    EXPECT_EQ(link_.messages.shown[0].title, "Compact DataBases");
+    link_.TakeTexts();
+    EXPECT_EQ(Digest(path), before);
+
+    ASSERT_TRUE(QDir(Path("2003.BAK")).removeRecursively());
+    Select(w, "2003.mdb");
+    w.CmdCompact_Click();
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Compacting Completed!"});
+    EXPECT_EQ(LogOf(path), "Kept");
+    EXPECT_FALSE(QFileInfo::exists(Path("New2003.mdb")));
+}
+
+TEST_F(DatabaseWindowTest, AFailedLastRenamePutsTheYearFileBack) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Kept");
+    const QByteArray before = Digest(path);
+    const QString compacted = Path("New2003.mdb");
+    // The compacted copy goes missing right before it would take the name.
+    fishing_db_test::RenameInterposer& rename = fishing_db_test::Interposer();
+    rename.beforeRename = [&](const char* target) {
+        if (QFile::decodeName(target) == path && QFileInfo::exists(compacted))
+            QFile::remove(compacted);
+    };
+    FrmSelectDB& w = Show();
+    Select(w, "2003.mdb");
+    w.CmdCompact_Click();
+    rename = {};
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Error Compacting Database!"});
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_EQ(LogOf(path), "Kept");
+    EXPECT_FALSE(QFileInfo::exists(Path("2003.BAK")));
+}
+
+TEST_F(DatabaseWindowTest, CompactionTakesOnlyAYearFileName) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString year = Filled(st_);
+    const QString odd = Path("abcd.mdb");
+    ASSERT_TRUE(QFile::copy(year, odd));
+    const QByteArray before = Digest(odd);
+    FrmSelectDB& w = Show();
+    Select(w, "abcd.mdb");
+    w.CmdCompact_Click();
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Error Compacting Database!"});
+    EXPECT_EQ(Digest(odd), before);
+    EXPECT_FALSE(QFileInfo::exists(Path("abcd.BAK")));
+    EXPECT_FALSE(QFileInfo::exists(Path("Newabcd.mdb")));
+}
+
+TEST_F(DatabaseWindowTest, AFileInUseIsNeitherCompactedRepairedNorDeleted) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    const QByteArray before = Digest(path);
+    fishing_db::RecordSet inUse("record window");
+    inUse.SetDatabaseName(path);
+    inUse.SetRecordSource("select * from table1");
+    ASSERT_FALSE(inUse.Refresh().isValid());
+    FrmSelectDB& w = Show();
+    Select(w, "2003.mdb");
+    w.CmdCompact_Click();
+    Select(w, "2003.mdb");
+    w.CmdRepair_Click();
+    Select(w, "2003.mdb");
+    link_.messages.answer = core::MessageAnswer::kYes;
+    w.DeleteDBFile_Click();
+    EXPECT_EQ(link_.TakeTexts(),
+              (std::vector<QString>{"Error Compacting Database!", "Error Repairing Database!",
+                                    "Confirm to Delete Selected File "}));
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_FALSE(QFileInfo::exists(Path("2003.BAK")));
+    inUse.Close();
+    EXPECT_FALSE(fishing_db::DeleteYearDatabase(path).isValid());
+}
+
+class RepairTest : public DatabaseWindowTest {
+  protected:
+    // Overwrites one page of the file (counted from 1) with a pattern.
+    void Scribble(const QString& path, qint64 page, qint64 pageSize) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((page - 1) * pageSize));
+        f.write(QByteArray(static_cast<int>(pageSize), '\x5a'));
+    }
+    std::vector<QString> Repair(const QString& name) {
+        FrmSelectDB& w = Show();
+        Select(w, name);
+        w.CmdRepair_Click();
+        if (!link_.messages.shown.empty()) {
+            EXPECT_EQ(link_.messages.shown.back().title, "Repair DataBases");
+        }
+        return link_.TakeTexts();
+    }
+};
+
+TEST_F(RepairTest, ASoundFileIsCheckedAndLeftAsItWas) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    const QByteArray before = Digest(path);
+    EXPECT_EQ(Repair("2003.mdb"), std::vector<QString>{"Repair Completed!"});
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_EQ(QDir(folder_).entryList(QDir::Files), QStringList{"2003.mdb"});
+}
+
+TEST_F(RepairTest, AFileDamagedBeyondRebuildingIsLeftUnchanged) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Scribble(path, 1, 100);  // the header: no longer a database at all
+    const QByteArray before = Digest(path);
+    EXPECT_EQ(Repair("2003.mdb"), std::vector<QString>{"Error Repairing Database!"});
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_EQ(QDir(folder_).entryList(QDir::Files), QStringList{"2003.mdb"});
+}
+
+TEST_F(RepairTest, ADamagedWorkingTableIsDroppedAndTable1KeptWhole) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Spoon");
+    {
+        fishing_db::YearConnection conn("make table3");
+        ASSERT_FALSE(fishing_db::OpenYearDatabase(conn, path).isValid());
+        ASSERT_FALSE(
+            fishing_db::RecreateWorkingTable(conn.Database(), fishing_db::WorkingTable::Table3)
+                .isValid());
+        QSqlQuery q(conn.Database());
+        ASSERT_TRUE(q.exec("INSERT INTO table3 SELECT * FROM table1"));
+    }
+    const qint64 pageSize = Scalar(path, "PRAGMA page_size").toLongLong();
+    const qint64 root =
+        Scalar(path, "SELECT rootpage FROM sqlite_master WHERE name = 'table3'").toLongLong();
+    ASSERT_GT(root, 1);
+    Scribble(path, root, pageSize);
+    const QByteArray damaged = Digest(path);
+    EXPECT_EQ(Repair("2003.mdb"), std::vector<QString>{"Repair Completed!"});
+    EXPECT_EQ(Rows(path), 365);
+    EXPECT_EQ(LogOf(path), "Spoon");
+    EXPECT_EQ(Scalar(path, "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(Scalar(path, "SELECT count(*) FROM sqlite_master WHERE name = 'table3'").toInt(), 0);
+    // The damaged file is kept as it was.
+    EXPECT_EQ(Digest(Path("Damaged2003.mdb")), damaged);
+}
+
+TEST_F(RepairTest, ADamagedStretchOfTable1LosesOnlyItsOwnRows) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Spoon");
+    Exec(path, "UPDATE table1 SET Notes = 'last day' WHERE JulianDate = '2003-12-31'");
+    const qint64 pageSize = Scalar(path, "PRAGMA page_size").toLongLong();
+    const qint64 pages = Scalar(path, "PRAGMA page_count").toLongLong();
+    // A page in the middle of the file: one of table1's leaves.
+    Scribble(path, pages / 2 + 1, pageSize);
+    ASSERT_NE(Scalar(path, "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(Repair("2003.mdb"), std::vector<QString>{"Repair Completed!"});
+    const int rows = Rows(path);
+    EXPECT_GT(rows, 300);
+    EXPECT_LT(rows, 365);
+    // The rows before and after the damaged page are all there.
+    EXPECT_EQ(LogOf(path), "Spoon");
+    EXPECT_EQ(Scalar(path, "SELECT Notes FROM table1 WHERE JulianDate = '2003-12-31'").toString(),
+              "last day");
+    EXPECT_EQ(Scalar(path, "PRAGMA integrity_check").toString(), "ok");
+    EXPECT_TRUE(QFileInfo::exists(Path("Damaged2003.mdb")));
+}
+
+}  // namespace
+
+namespace {
+
+// The DataBase menu's whole road, as a user takes it: each step runs once the
+// modal window it expects is up.
+class DataBaseRoadTest : public YearFileTest {
+  protected:
+    template <typename Window>
+    static Window* Modal() {
+        return qobject_cast<Window*>(QApplication::activeModalWidget());
+    }
+    // Runs step on the next modal window of that type, from the event loop,
+    // once that window is up (the fill's progress runs the loop before).
+    template <typename Window>
+    void When(std::function<void(Window&)> step, int triesLeft = 500) {
+        QTimer::singleShot(triesLeft == 500 ? 0 : 10, [this, step, triesLeft] {
+            if (Window* w = Modal<Window>()) {
+                step(*w);
+            } else if (triesLeft > 0) {
+                When<Window>(step, triesLeft - 1);
+            } else {
+                ADD_FAILURE() << "the expected window is not up";
+                if (QWidget* any = QApplication::activeModalWidget()) any->close();
+            }
+        });
+    }
+};
+
+TEST_F(DataBaseRoadTest, CreateAYearTypeALogEntryCloseReopenAndFindIt) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    core::CalendarState st = fishing_db_test::NewYorkCalendar(2003);
+    link_.messages.answer = core::MessageAnswer::kYes;
+    When<FrmSelectDB>([this](FrmSelectDB& db) {
+        When<fishing_db::frmTable1>([](fishing_db::frmTable1& rec) {
+            rec.Data1().MoveLast();
+            rec.Data1_Reposition();
+            rec.cmdEdit_Click();
+            rec.txtFields(18)->setText("Popper");
+            rec.cmdUpdate_Click();
+            rec.mnuExit_Click();
+        });
+        db.CmdCreate_Click();
+    });
+    fishing_db::RunDataBase(st, link_);
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Create DataBase for 2003"});
+
+    QString shown;
+    When<FrmSelectDB>([this, &shown](FrmSelectDB& db) {
+        When<fishing_db::frmTable1>([&shown](fishing_db::frmTable1& rec) {
+            rec.Data1().MoveLast();
+            rec.Data1_Reposition();
+            shown = rec.txtFields(18)->text();
+            rec.close();
+        });
+        const auto found = db.DBFiles()->findItems("2003.mdb", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        db.DBFiles()->setCurrentItem(found.front());
+        db.DBFiles_DblClick();
+    });
+    fishing_db::RunDataBase(st, link_);
+    EXPECT_EQ(shown, "Popper");
+    EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
+}  // namespace

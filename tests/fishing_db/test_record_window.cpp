@@ -1,0 +1,391 @@
+// The record window: every field of a row in its display form, the fish and
+// moon pictures, navigation, and the fishing log written, kept and found
+// again in real year files.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlField>
+#include <memory>
+
+#include "calendar_ui/platform/picture_box.h"
+#include "fishing_db/record_view.h"
+#include "fishing_db/record_window.h"
+#include "window_support.h"
+
+namespace {
+
+using fishing_db::frmTable1;
+using fishing_db::RecordViewOf;
+using fishing_db_test::YearFileTest;
+
+// A row with the fields given; every other field of table1 is absent.
+QSqlRecord Row(std::initializer_list<std::pair<const char*, QVariant>> fields) {
+    QSqlRecord r;
+    for (const auto& [name, value] : fields) {
+        QSqlField f(QLatin1String(name), value.metaType());
+        f.setValue(value);
+        r.append(f);
+    }
+    return r;
+}
+
+class RecordViewTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fishing_db_test::EnsureApplication();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        loc_.AMPM = true;
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    astro::LocationState loc_;
+};
+
+TEST_F(RecordViewTest, FieldsInTheirDisplayForms) {
+    struct Case {
+        const char* name;
+        const char* field;
+        QVariant value;
+        std::optional<QString> fishing_db::RecordView::*text;
+        const char* want;
+    };
+    using V = fishing_db::RecordView;
+    const Case kCases[] = {
+        {"no moonrise", "MoonRise", -1.0, &V::moonRise, "*****"},
+        {"moonrise", "MoonRise", 13.25, &V::moonRise, "01:15 PM"},
+        {"no moonset", "MoonSet", -1.0, &V::moonSet, "*****"},
+        {"minor at midnight", "Minor1", 0.0, &V::minor1, "12:00 AM"},
+        {"no second minor", "Minor2", -1.0, &V::minor2, "*****"},
+        {"major on the 12-hour clock", "Major1", "13:15", &V::major1, "01:15 PM"},
+        {"major after midnight", "Major2", "00:05", &V::major2, "12:05 AM"},
+        {"sunrise", "SunRise", "07:20", &V::sunRise, "07:20 AM"},
+        {"sunset", "SunSet", "16:42", &V::sunSet, "04:42 PM"},
+        {"daylight as hours and minutes", "DaylightHours", 9.5, &V::daylight, "09:30"},
+        {"daylight over twelve hours", "DaylightHours", 14.25, &V::daylight, "14:15"},
+        {"twilight as stored", "CivilTwilight", "06:50 AM/05:12 PM", &V::civilTwilight,
+         "06:50 AM/05:12 PM"},
+        {"long date", "JulianDate", "2003-01-06", &V::longDate, "Mon, January,06,2003"},
+        {"day of year", "JulianDate", "2003-01-06", &V::dayOfYear, "6"},
+        {"day of year in a leap year", "JulianDate", "2004-12-31", &V::dayOfYear, "366"},
+        {"waxing", "Waxing", 1, &V::waxingText, "Moon is Waxing"},
+        {"waning", "Waxing", 0, &V::waxingText, "Moon is Waning"},
+        {"perigee", "Perigee", 1, &V::perigeeCaption, "Perigee"},
+        {"apogee", "Perigee", 2, &V::perigeeCaption, "Apogee"},
+        {"next to a perigee", "Perigee", -1, &V::perigeeCaption, "Day before/after perigee"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const V v = RecordViewOf(Row({{c.field, c.value}}), loc_);
+        ASSERT_TRUE((v.*c.text).has_value());
+        EXPECT_EQ((v.*c.text)->toStdString(), c.want);
+    }
+}
+
+TEST_F(RecordViewTest, PerigeeLineAndFishByTheRow) {
+    struct Case {
+        const char* name;
+        int perigee, rating;
+        bool perigeeShown;
+        int fish;
+    };
+    const Case kCases[] = {
+        {"nothing marked, unrated", 0, 0, false, 0},
+        {"apogee, good", 2, 2, true, 2},
+        {"perigee, best", 1, 4, true, 4},
+        {"next to perigee, fair", -1, 1, true, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto v = RecordViewOf(Row({{"Perigee", c.perigee}, {"GraphicType", c.rating}}), loc_);
+        EXPECT_EQ(v.perigeeVisible, c.perigeeShown);
+        EXPECT_EQ(v.fish, c.fish);
+        EXPECT_EQ(v.rating, QString::number(c.rating));
+    }
+}
+
+TEST_F(RecordViewTest, AFieldWithoutValueLeavesItsBoxAlone) {
+    const auto v = RecordViewOf(Row({{"MoonRise", QVariant(QMetaType(QMetaType::Double))},
+                                     {"Perigee", QVariant(QMetaType(QMetaType::Int))}}),
+                                loc_);
+    EXPECT_FALSE(v.moonRise.has_value());
+    EXPECT_FALSE(v.perigeeVisible.has_value());
+    EXPECT_FALSE(v.longDate.has_value());
+    EXPECT_EQ(v.fish, 0);
+    EXPECT_EQ(fishing_db::RecordCaption(0, 365), "Record: 1 of 365 Record(s)");
+    EXPECT_EQ(fishing_db::RecordCaption(-1, 0), "Record: 0 of 0 Record(s)");
+}
+
+class RecordWindowTest : public YearFileTest {
+  protected:
+    void SetUp() override {
+        YearFileTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override {
+        window_.reset();
+        QLocale::setDefault(QLocale::system());
+        YearFileTest::TearDown();
+    }
+    frmTable1& Open(const QString& path) {
+        window_.reset();
+        st_.db.DbPath = path;
+        window_ = std::make_unique<frmTable1>(st_, link_);
+        window_->show();
+        return *window_;
+    }
+    // Moves with the data control's next button until the row's day of year.
+    void GoToDay(frmTable1& w, int day) {
+        w.Data1().MoveFirst();
+        for (int i = 1; i < day; ++i)
+            w.Data1().MoveNext();
+        w.Data1_Reposition();
+    }
+    core::CalendarState st_ = fishing_db_test::NewYorkCalendar(2003);
+    std::unique_ptr<frmTable1> window_;
+};
+
+TEST_F(RecordWindowTest, FirstActivationShowsTheYearByDate) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    EXPECT_EQ(w.windowTitle(), "Tarnwick DataBase");
+    EXPECT_EQ(w.Data1Caption(), "Record: 1 of 365 Record(s)");
+    EXPECT_EQ(w.Label3()->text(), "Wed, January,01,2003");
+    EXPECT_EQ(w.Text3()->text(), "1");
+    EXPECT_EQ(w.Label9()->text(), "Sorted by Date");
+    EXPECT_EQ(w.x(), link_.MainGeometry().left());
+    GoToDay(w, 185);
+    EXPECT_EQ(w.Data1Caption(), "Record: 185 of 365 Record(s)");
+    EXPECT_EQ(w.Label3()->text(), "Fri, July,04,2003");
+    // At most one fish, the one of the day's rating.
+    const int rating = w.txtFields(14)->text().toInt();
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(w.Fish(r)->isVisibleTo(&w), r == rating) << r;
+    EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
+TEST_F(RecordWindowTest, TheMoonIsDrawnFromTheRowsIllumination) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    frmTable1& w = Open(path);
+    struct Case {
+        const char* name;
+        const char* order;
+        QRgb want;
+    };
+    const Case kCases[] = {
+        {"fullest Moon of the year: lit", "IllumPercent DESC", qRgb(255, 255, 255)},
+        {"darkest Moon of the year: dark", "IllumPercent ASC", qRgb(0, 0, 0)},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        w.ShowRecords(QStringLiteral("select * from table1 order by %1").arg(c.order));
+        const QImage& moon = w.PicM()->Surface().Image();
+        // Above the printed percentage, inside the disc.
+        const QPoint probe(moon.width() / 2, moon.height() / 4);
+        EXPECT_EQ(moon.pixel(probe) & 0xffffff, c.want & 0xffffff);
+    }
+}
+
+TEST_F(RecordWindowTest, AQueryWithoutRowsKeepsWhatWasShown) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    const QString date = w.Label3()->text();
+    const QString sunrise = w.FakeTextBox(2)->text();
+    w.ShowRecords("select * from table1 where perigee = 7");
+    EXPECT_EQ(w.Data1Caption(), "Record: 0 of 0 Record(s)");
+    EXPECT_EQ(w.Label3()->text(), date);
+    EXPECT_EQ(w.FakeTextBox(2)->text(), sunrise);
+    // Nothing to edit: Edit leaves the window as it is.
+    w.cmdEdit_Click();
+    EXPECT_FALSE(w.Editing());
+    EXPECT_TRUE(w.Data1Bar()->isEnabled());
+    EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
+TEST_F(RecordWindowTest, AFailedUpdateKeepsTheTypedTextInEditMode) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    frmTable1& w = Open(path);
+    w.cmdEdit_Click();
+    w.txtFields(18)->setText("Crankbait");
+    Exec(path, "DELETE FROM table1 WHERE DBID = 1");
+    w.cmdUpdate_Click();
+    const std::vector<QString> texts = link_.TakeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].startsWith("Data error event hit err:")) << texts[0].toStdString();
+    EXPECT_TRUE(w.Editing());
+    EXPECT_TRUE(w.cmdUpdate()->isEnabled());
+    EXPECT_EQ(w.txtFields(18)->text(), "Crankbait");
+}
+
+TEST_F(RecordWindowTest, ALeapYearCountsItsExtraDay) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    core::CalendarState leap = fishing_db_test::NewYorkCalendar(2004);
+    frmTable1& w = Open(Filled(leap));
+    EXPECT_EQ(w.Data1Caption(), "Record: 1 of 366 Record(s)");
+}
+
+TEST_F(RecordWindowTest, EditEnablesTheLogAndStopsNavigation) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    struct State {
+        bool nav, edit, update, log, allRecords, close, tableView;
+    };
+    auto now = [&] {
+        return State{w.Data1Bar()->isEnabled(),    w.cmdEdit()->isEnabled(),
+                     w.cmdUpdate()->isEnabled(),   w.txtFields(18)->isEnabled(),
+                     w.Command1()->isEnabled(),    w.mnuExit()->isEnabled(),
+                     w.mnutableview()->isEnabled()};
+    };
+    auto expect = [](State s, State want) {
+        EXPECT_EQ(s.nav, want.nav);
+        EXPECT_EQ(s.edit, want.edit);
+        EXPECT_EQ(s.update, want.update);
+        EXPECT_EQ(s.log, want.log);
+        EXPECT_EQ(s.allRecords, want.allRecords);
+        EXPECT_EQ(s.close, want.close);
+        EXPECT_EQ(s.tableView, want.tableView);
+    };
+    expect(now(), {true, true, false, false, true, true, true});
+    w.cmdEdit_Click();
+    expect(now(), {false, false, true, true, false, false, false});
+    EXPECT_TRUE(w.Text7()->isEnabled());
+    EXPECT_TRUE(w.PeakTimeCombo()->isEnabled());
+    EXPECT_TRUE(w.Combo4()->isEnabled());
+    EXPECT_TRUE(w.cmdSelect()->isEnabled());
+    EXPECT_TRUE(w.Command4()->isEnabled());
+    w.cmdUpdate_Click();
+    expect(now(), {true, true, false, false, true, true, true});
+    EXPECT_EQ(w.Data1Caption(), "Record: 1 of 365 Record(s)");
+}
+
+TEST_F(RecordWindowTest, ALogEntryIsThereAfterTheFileIsClosedAndReopened) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    {
+        frmTable1& w = Open(path);
+        GoToDay(w, 40);
+        w.cmdEdit_Click();
+        w.Combo4()->activated(12);  // the list's " 12"
+        w.txtFields(18)->setText("Red spinner");
+        w.PeakTimeCombo()->setEditText("6:00 AM");
+        w.Text7()->setPlainText("North shore, light wind.\nTwo keepers.");
+        w.cmdUpdate_Click();
+        EXPECT_EQ(w.Data1Caption(), "Record: 40 of 365 Record(s)");
+        w.mnuExit_Click();
+    }
+    frmTable1& w = Open(path);
+    GoToDay(w, 40);
+    EXPECT_EQ(w.txtFields(17)->text(), "12");
+    EXPECT_EQ(w.txtFields(18)->text(), "Red spinner");
+    EXPECT_EQ(w.PeakTimeCombo()->currentText(), "6:00 AM");
+    EXPECT_EQ(w.Text7()->toPlainText(), "North shore, light wind.\nTwo keepers.");
+    GoToDay(w, 41);
+    EXPECT_EQ(w.txtFields(18)->text(), "");
+    EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
+TEST_F(RecordWindowTest, ALogEntryShownFromAWorkingTableReachesTable1) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    {
+        fishing_db::YearConnection conn("make table3");
+        ASSERT_FALSE(fishing_db::OpenYearDatabase(conn, path).isValid());
+        ASSERT_FALSE(
+            fishing_db::RecreateWorkingTable(conn.Database(), fishing_db::WorkingTable::Table3)
+                .isValid());
+        QSqlQuery q(conn.Database());
+        ASSERT_TRUE(q.exec("INSERT INTO table3 SELECT * FROM table1 WHERE Month = 3"));
+    }
+    frmTable1& w = Open(path);
+    w.ShowRecords("select * from table3 order by juliandate");
+    ASSERT_EQ(w.Data1Caption(), "Record: 1 of 31 Record(s)");
+    const qint64 dbid = w.Data1().Field("DBID").toLongLong();
+    w.cmdEdit_Click();
+    w.txtFields(18)->setText("Worm");
+    w.cmdUpdate_Click();
+    const QString where = QStringLiteral(" WHERE DBID = %1").arg(dbid);
+    EXPECT_EQ(Scalar(path, "SELECT TakenWith FROM table1" + where).toString(), "Worm");
+    EXPECT_EQ(Scalar(path, "SELECT TakenWith FROM table3" + where).toString(), "Worm");
+    // The selection is dropped and made again from table1: the entry is there.
+    w.ShowRecords(fishing_db::kTable1ByDate);
+    GoToDay(w, 60);
+    EXPECT_EQ(w.txtFields(18)->text(), "Worm");
+}
+
+TEST_F(RecordWindowTest, LeavingAnEditedRecordAsksToSave) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    struct Case {
+        const char* name;
+        core::MessageAnswer answer;
+        const char* stored;
+    };
+    const Case kCases[] = {
+        {"saved", core::MessageAnswer::kYes, "Minnow"},
+        {"dropped at the user's word", core::MessageAnswer::kNo, ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Exec(path, "UPDATE table1 SET TakenWith = NULL");
+        frmTable1& w = Open(path);
+        w.cmdEdit_Click();
+        w.txtFields(18)->setText("Minnow");
+        link_.messages.answer = c.answer;
+        w.close();
+        EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Save the changes to this record?"});
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(Scalar(path, "SELECT ifnull(TakenWith, '') FROM table1 WHERE DBID = 1")
+                      .toString()
+                      .toStdString(),
+                  c.stored);
+    }
+}
+
+TEST_F(RecordWindowTest, TheJumpFindsThePickedRow) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    st_.db.SelectedDBID =
+        Scalar(path, "SELECT DBID FROM table1 WHERE JulianDate = '2003-07-04'").toInt();
+    st_.db.JumpToSelected = true;
+    frmTable1& w = Open(path);
+    EXPECT_EQ(w.Label3()->text(), "Fri, July,04,2003");
+    // The flag stays for the next activation; a row that is not there leaves
+    // the current one.
+    EXPECT_TRUE(st_.db.JumpToSelected);
+    st_.db.SelectedDBID = 100000;
+    w.Form_Activate();
+    EXPECT_EQ(w.Label3()->text(), "Fri, July,04,2003");
+}
+
+TEST_F(RecordWindowTest, AJumpFromARecordBeingEditedSavesItFirst) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    frmTable1& w = Open(path);
+    w.cmdEdit_Click();
+    w.txtFields(18)->setText("Fly");
+    st_.db.SelectedDBID = 200;
+    st_.db.JumpToSelected = true;
+    link_.messages.answer = core::MessageAnswer::kYes;
+    w.Form_Activate();
+    EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Save the changes to this record?"});
+    EXPECT_FALSE(w.Editing());
+    EXPECT_EQ(w.Data1().Field("DBID").toInt(), 200);
+    EXPECT_EQ(Scalar(path, "SELECT TakenWith FROM table1 WHERE DBID = 1").toString(), "Fly");
+}
+
+TEST_F(RecordWindowTest, AFileThatIsGoneIsReportedAndNotMade) {
+    const QString path = Path("2003.mdb");
+    frmTable1& w = Open(path);
+    const std::vector<QString> texts = link_.TakeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].startsWith("Data error event hit err:")) << texts[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(w.Data1Caption(), "Record: 0 of 0 Record(s)");
+}
+
+}  // namespace

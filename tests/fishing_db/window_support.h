@@ -1,0 +1,115 @@
+#pragma once
+// The database windows on real year files: the calendar set up for a year at
+// a place, a stand-in of the main window's link whose message boxes are
+// recorded and answered, and a filled year database in the test's data
+// folder.
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <vector>
+
+#include "calendar_ui/main_window_link.h"
+#include "core/core_support.h"
+#include "core/daylight.h"
+#include "core/location.h"
+#include "core/month_model.h"
+#include "data_folder.h"
+#include "fishing_db/year_database.h"
+#include "fishing_db/year_filler.h"
+
+namespace fishing_db_test {
+
+// The calendar as the main window leaves it after a month refresh of year
+// at New York, in the system zone of the moment, hour bar at noon.
+inline core::CalendarState NewYorkCalendar(int year) {
+    core::CalendarState st;
+    st.settings.Locations.LocName[1] = "New York, NY";
+    st.settings.Locations.LocLong[1] = 74.01;
+    st.settings.Locations.LocLat[1] = 40.71;
+    st.settings.Locations.LocTZ[1] = 5;
+    st.current.CurLoc = 1;
+    st.startup.SystemZone = QTimeZone::systemTimeZone();
+    st.location.DstChoice = 0;
+    core::ApplyLocationState(st);
+    st.selection.CalYear = static_cast<int16_t>(year);
+    st.selection.CalMonth = 1;
+    st.selection.HourBarUT = 0.5 + st.location.ZoneDays;
+    core::SetupMonth(st);
+    return st;
+}
+
+class NullPrinterSetup : public ui::PrinterSetupSeam {
+  public:
+    bool ShowPrinter(QPrinter&) override { return false; }
+};
+
+// The main window as the database windows see it: only its messages and its
+// frame matter to them.
+class StubLink : public ui::MainWindowLink {
+  public:
+    void ShowMonth() override {}
+    void DoLabels() override {}
+    void DrawMoonPhase() override {}
+    void ApplyLocation() override {}
+    int YearBar() const override { return 0; }
+    void SetYearBar(int) override {}
+    void HourBarToNoon() override {}
+    ui::PrinterSetupSeam& PrintDialog() override { return printer; }
+    core::MessageBoxes& Messages() override { return messages; }
+    void SetMainEnabled(bool) override {}
+    QRect MainGeometry() const override { return QRect(40, 30, 600, 400); }
+    QWidget* MainWidget() override { return nullptr; }
+
+    // The texts shown so far, and forgets them.
+    std::vector<QString> TakeTexts() {
+        std::vector<QString> texts;
+        for (const auto& s : messages.shown)
+            texts.push_back(s.text);
+        messages.shown.clear();
+        return texts;
+    }
+
+    coretest::RecordingMessages messages;
+    NullPrinterSetup printer;
+};
+
+// A data folder with the calendar of one year and a stand-in link.
+class YearFileTest : public DataFolderTest {
+  protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        folder_ = fishing_db::DataFolder();
+        ASSERT_TRUE(QDir().mkpath(folder_));
+    }
+    QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
+
+    // The year's database filled in the data folder.
+    QString Filled(core::CalendarState& st) {
+        const QString path = fishing_db::YearFilePath(folder_, st.selection.CalYear);
+        const QSqlError e = fishing_db::FillYearDatabase(st, path);
+        EXPECT_FALSE(e.isValid()) << e.text().toStdString();
+        return path;
+    }
+
+    // One value of a query on the file at path.
+    static QVariant Scalar(const QString& path, const QString& sql) {
+        fishing_db::YearConnection conn(QStringLiteral("test scalar"));
+        if (fishing_db::OpenYearDatabase(conn, path).isValid()) return QVariant();
+        QSqlQuery q(conn.Database());
+        if (!q.exec(sql) || !q.next()) return QVariant();
+        return q.value(0);
+    }
+
+    static void Exec(const QString& path, const QString& sql) {
+        fishing_db::YearConnection conn(QStringLiteral("test exec"));
+        ASSERT_FALSE(fishing_db::OpenYearDatabase(conn, path).isValid());
+        QSqlQuery q(conn.Database());
+        ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+    }
+
+    QString folder_;
+    StubLink link_;
+};
+
+}  // namespace fishing_db_test
