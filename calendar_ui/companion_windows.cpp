@@ -3,6 +3,9 @@
 #include "calendar_ui/about_box.h"
 #include "calendar_ui/day_details_window.h"
 #include "calendar_ui/day_graph.h"
+#include "calendar_ui/lunar_events_window.h"
+#include "calendar_ui/month_table_window.h"
+#include "calendar_ui/print_preview.h"
 #include "calendar_ui/year_calendar_window.h"
 #include "core/settings.h"
 
@@ -28,6 +31,9 @@ CompanionCommands CompanionWindows::Commands() {
     };
     c.ShowAbout = [this] { ShowAbout(); };
     c.ShowYearCalendar = [this] { ShowYearCalendar(); };
+    c.PrintACalendar = [this] { Print().PrintACalendar(); };
+    c.ShowGlance = [this] { Glance().Open(); };
+    c.ShowList = [this] { List().Open(); };
     return c;
 }
 
@@ -61,6 +67,21 @@ void CompanionWindows::ShowDayGraph() {
     dayGraph_ = std::make_unique<DayGraph>(state_, link_.MainWidget());
     dayGraph_->Open();
     dayGraph_.reset();
+}
+
+FrmPrint& CompanionWindows::Print() {
+    if (!print_) print_ = std::make_unique<FrmPrint>(state_, link_);
+    return *print_;
+}
+
+FrmGlance& CompanionWindows::Glance() {
+    if (!glance_) glance_ = std::make_unique<FrmGlance>(state_, link_);
+    return *glance_;
+}
+
+FrmList& CompanionWindows::List() {
+    if (!list_) list_ = std::make_unique<FrmList>(state_, link_);
+    return *list_;
 }
 
 }  // namespace ui

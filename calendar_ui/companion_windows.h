@@ -16,6 +16,9 @@ namespace ui {
 class DayGraph;
 class FrmAbout;
 class FrmDetail;
+class FrmGlance;
+class FrmList;
+class FrmPrint;
 class FrmYearCal;
 
 class CompanionWindows {
@@ -47,6 +50,14 @@ class CompanionWindows {
     FrmAbout* About() const { return about_.get(); }
     FrmYearCal* YearCalendar() const { return yearCal_.get(); }
 
+    // The printouts' windows made so far (null until first asked for), and made on demand.
+    FrmPrint* PrintPreview() const { return print_.get(); }
+    FrmGlance* LunarEvents() const { return glance_.get(); }
+    FrmList* MonthTable() const { return list_.get(); }
+    FrmPrint& Print();
+    FrmGlance& Glance();
+    FrmList& List();
+
   private:
     void DisplayDetails(int cell);
     void ShowAbout();
@@ -61,6 +72,9 @@ class CompanionWindows {
     std::unique_ptr<FrmAbout> about_;
     std::unique_ptr<FrmYearCal> yearCal_;
     std::unique_ptr<DayGraph> dayGraph_;
+    std::unique_ptr<FrmPrint> print_;
+    std::unique_ptr<FrmGlance> glance_;
+    std::unique_ptr<FrmList> list_;
 };
 
 }  // namespace ui

@@ -16,6 +16,9 @@ QFont UiFont(FontFace face, double points, bool bold) {
         case FontFace::Serif:
             f.setFamily("DejaVu Serif");
             break;
+        case FontFace::SerifCondensed:
+            f.setFamily("DejaVu Serif Condensed");
+            break;
         case FontFace::Mono:
             f.setFamily("DejaVu Sans Mono");
             f.setStyleHint(QFont::Monospace);

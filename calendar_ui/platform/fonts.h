@@ -10,6 +10,7 @@ enum class FontFace {
     Sans,           // the sans-serif face of labels, frames and menus
     SansCondensed,  // a sans-serif row that must fit a fixed width (day cells)
     Serif,
+    SerifCondensed,  // a serif row that must fit a fixed width (the month table)
     Mono,
 };
 
