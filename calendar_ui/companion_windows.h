@@ -18,6 +18,7 @@ class FrmAbout;
 class FrmDetail;
 class FrmGlance;
 class FrmList;
+class FrmLocation;
 class FrmPrint;
 class FrmYearCal;
 
@@ -58,6 +59,9 @@ class CompanionWindows {
     FrmGlance& Glance();
     FrmList& List();
 
+    // The location window, made on the first Edit A Location; null before.
+    FrmLocation* Location() const { return location_.get(); }
+
   private:
     void DisplayDetails(int cell);
     void ShowAbout();
@@ -72,6 +76,7 @@ class CompanionWindows {
     std::unique_ptr<FrmAbout> about_;
     std::unique_ptr<FrmYearCal> yearCal_;
     std::unique_ptr<DayGraph> dayGraph_;
+    std::unique_ptr<FrmLocation> location_;
     std::unique_ptr<FrmPrint> print_;
     std::unique_ptr<FrmGlance> glance_;
     std::unique_ptr<FrmList> list_;
