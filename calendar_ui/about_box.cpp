@@ -9,21 +9,13 @@
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
+#include "core/city_database.h"
 
 #ifndef TARNWICK_VERSION
 #define TARNWICK_VERSION "0"
 #endif
 
 namespace ui {
-
-const char kCityDataAttribution[] =
-    "City data: GeoNames (https://www.geonames.org/), licensed under the Creative Commons "
-    "Attribution 4.0 International licence (CC BY 4.0, "
-    "https://creativecommons.org/licenses/by/4.0/). Changed from the original: places selected "
-    "by population, names cleaned up, coordinates rounded to hundredths of a degree, time zones "
-    "converted to whole hours of standard time. The data is provided \"as is\", without warranty "
-    "of any kind.";
-
 namespace {
 
 // The classic box is 3660 twips wide with room for a few lines of credits;
@@ -59,7 +51,7 @@ QString AboutCredits(const QString& version) {
            QStringLiteral(
                "\nA calendar for anglers: the Sun, the Moon, the solunar periods and a fishing "
                "log.\n\n") +
-           QString::fromUtf8(kCityDataAttribution);
+           core::CityDataCredits();
 }
 
 FrmAbout::FrmAbout(ShellSeam& shell, const AboutLinks& links) : QWidget(nullptr), shell_(shell) {

@@ -14,10 +14,6 @@ class QPushButton;
 
 namespace ui {
 
-// The attribution the city data's licence asks for, wherever the program
-// names its sources.
-extern const char kCityDataAttribution[];
-
 // The two addresses behind the links: settings of the store's section,
 // read when the box opens and never written, so that a placeholder of our
 // own stands until one is set.
@@ -33,7 +29,7 @@ struct AboutLinks {
 AboutLinks ReadAboutLinks(core::SettingsStore& store);
 
 // The version and credits text: the name, the version, what the program is
-// and the city data's attribution.
+// and the attribution the city data's licence asks for (CityDataCredits).
 QString AboutCredits(const QString& version);
 
 class FrmAbout : public QWidget {

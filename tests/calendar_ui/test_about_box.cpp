@@ -10,6 +10,7 @@
 
 #include "calendar_ui/about_box.h"
 #include "calendar_ui/companion_fixture.h"
+#include "core/city_database.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(AboutBoxTest, ShowsTheNameVersionAndCreditsCentredBesideAUsableMainWindow
     EXPECT_EQ(A().windowTitle(), "About Tarnwick");
     const QString credits = A().Label1()->text();
     EXPECT_TRUE(credits.startsWith(u"Tarnwick\nVersion "));
-    EXPECT_TRUE(credits.contains(QString::fromUtf8(ui::kCityDataAttribution)));
+    EXPECT_TRUE(credits.contains(core::CityDataCredits()));
     EXPECT_TRUE(credits.contains(u"GeoNames (https://www.geonames.org/)"));
     EXPECT_TRUE(credits.contains(u"CC BY 4.0, https://creativecommons.org/licenses/by/4.0/"));
     EXPECT_EQ(A().Label4()->text(), "Email");
