@@ -1,6 +1,9 @@
 #include "calendar_ui/companion_windows.h"
 
+#include <QCoreApplication>
+
 #include "calendar_ui/day_graph.h"
+#include "calendar_ui/location_window.h"
 #include "calendar_ui/lunar_events_window.h"
 #include "calendar_ui/month_table_window.h"
 #include "calendar_ui/print_preview.h"
@@ -15,6 +18,13 @@ CompanionWindows::~CompanionWindows() = default;
 
 CompanionCommands CompanionWindows::Commands() {
     CompanionCommands c;
+    c.EditLocation = [this](int slot) {
+        if (!location_) {
+            location_ = std::make_unique<FrmLocation>(
+                state_, link_, core::FindCityDbFiles(QCoreApplication::applicationDirPath()));
+        }
+        location_->Open(slot);
+    };
     c.ShowDayGraph = [this] { ShowDayGraph(); };
     c.PrintACalendar = [this] { Print().PrintACalendar(); };
     c.ShowGlance = [this] { Glance().Open(); };

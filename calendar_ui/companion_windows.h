@@ -12,6 +12,7 @@
 namespace ui {
 
 class DayGraph;
+class FrmLocation;
 class FrmGlance;
 class FrmList;
 class FrmPrint;
@@ -43,11 +44,15 @@ class CompanionWindows {
     FrmGlance& Glance();
     FrmList& List();
 
+    // The location window, made on the first Edit A Location; null before.
+    FrmLocation* Location() const { return location_.get(); }
+
   private:
     core::CalendarState& state_;
     MainWindowLink& link_;
     const Clock& clock_;
     std::unique_ptr<DayGraph> dayGraph_;
+    std::unique_ptr<FrmLocation> location_;
     std::unique_ptr<FrmPrint> print_;
     std::unique_ptr<FrmGlance> glance_;
     std::unique_ptr<FrmList> list_;

@@ -25,6 +25,7 @@
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/picture_box.h"
 #include "calendar_ui/platform/twips.h"
+#include "fishing_db/criteria_panel.h"
 
 namespace fishing_db {
 
@@ -288,7 +289,7 @@ void frmTable1::BuildControls() {
     // The selection: the criteria, the sort choice and its label.
     auto* selection = new QVBoxLayout;
     body->addLayout(selection, 1);
-    criteriaPanel_ = new QWidget(this);
+    criteriaPanel_ = new SelectionCriteriaPanel(this);
     selection->addWidget(criteriaPanel_, 1);
     cmdSelect_ = new QPushButton(QStringLiteral("Select Data Where"), this);
     cmdSelect_->setToolTip(QStringLiteral(" Select Data From Conditions of CheckBoxes "));

@@ -46,6 +46,8 @@ namespace fishing_db {
 // The record view's first query, and the one the selections start from.
 inline constexpr const char* kTable1ByDate = "Select * from table1 order by juliandate";
 
+class SelectionCriteriaPanel;
+
 // The data control's bar: first, previous, next and last buttons around the
 // caption "Record: n of m Record(s)".
 class DataControlBar;
@@ -117,7 +119,7 @@ class frmTable1 : public QDialog {
     QMenu* mnuMonths() const { return mnuMonths_; }
     QMenu* mnuYears() const { return mnuYears_; }
     QProgressBar* ProgressBar1() const { return progressBar1_; }
-    QWidget* CriteriaPanel() const { return criteriaPanel_; }
+    SelectionCriteriaPanel* CriteriaPanel() const { return criteriaPanel_; }
     QWidget* Data1Bar() const;
     QString Data1Caption() const;
 
@@ -178,7 +180,7 @@ class frmTable1 : public QDialog {
     QMenu* mnuMonths_ = nullptr;
     QMenu* mnuYears_ = nullptr;
     QProgressBar* progressBar1_ = nullptr;
-    QWidget* criteriaPanel_ = nullptr;
+    SelectionCriteriaPanel* criteriaPanel_ = nullptr;
 };
 
 // The 24 whole-hour texts of the 12-hour clock that the Peak Time list

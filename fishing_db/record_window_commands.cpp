@@ -3,36 +3,89 @@
 // report. Each command that leaves the current record asks
 // ConfirmLeaveRecord() first and goes on only when it answers true; it shows
 // its rows with ShowRecords().
+#include <QComboBox>
+#include <QLabel>
+
+#include "calendar_ui/platform/busy_pointer.h"
+#include "fishing_db/criteria_panel.h"
+#include "fishing_db/grid_view.h"
 #include "fishing_db/record_window.h"
+#include "fishing_db/report_window.h"
+#include "fishing_db/selection_queries.h"
 
 namespace fishing_db {
 
 void frmTable1::cmdSelect_Click() {
+    const SelectionPlan plan = PlanSelection(CriteriaPanel()->Criteria(), SortOrder);
+    if (!plan.refusal.isEmpty()) {
+        link_.Messages().Show(plan.refusal, QString(), core::MessageButtons::kOk,
+                              core::MessageIcon::kNone);
+        return;
+    }
     if (!ConfirmLeaveRecord()) return;
+    // The record set holds its rows in memory and no statement on the file,
+    // so the steps can replace the working tables under the view; on failure
+    // they are rolled back and the view stays as it was.
+    QSqlError error;
+    {
+        ui::BusyPointer busy;
+        error = RunTableSteps(state_.db.DbPath, plan.steps);
+    }
+    if (error.isValid()) {
+        Data1_Error(error);
+        return;
+    }
+    SortOrder = plan.sortOrder;
+    Label9()->setText(plan.sortLabel);
+    ShowRecords(plan.recordSource);
 }
 
 void frmTable1::Command1_Click() {
     if (!ConfirmLeaveRecord()) return;
+    ShowRecords(QLatin1String(kAllRecordsSource));
+    QSqlError error;
+    {
+        ui::BusyPointer busy;
+        error = RunTableSteps(state_.db.DbPath, AllRecordsSteps());
+    }
+    if (error.isValid()) Data1_Error(error);
 }
 
 void frmTable1::mnuMonths_Click(int index) {
-    (void)index;
+    if (index < 0 || index > 11) return;
     if (!ConfirmLeaveRecord()) return;
+    CriteriaPanel()->Command2_Click();
+    CriteriaPanel()->Command3_Click();
+    CriteriaPanel()->ClearMonthBoxes();
+    ShowRecords(MonthRecordSource(index + 1));
 }
 
 void frmTable1::mnuYears_Click(int index) {
-    (void)index;
+    if (index < 0 || index >= static_cast<int>(kDaysQueries.size())) return;
     if (!ConfirmLeaveRecord()) return;
+    ShowRecords(QLatin1String(kDaysQueries[static_cast<size_t>(index)].recordSource));
 }
 
-void frmTable1::SortByCombo_Click() {}
+void frmTable1::SortByCombo_Click() {
+    SortOrder = SortOrderForEntry(SortByCombo()->currentText(), SortOrder);
+}
 
 void frmTable1::mnutableview_Click() {
-    if (!ConfirmLeaveRecord()) return;
+    {
+        frmTable2 grid(state_, link_, Data1().RecordSource());
+        grid.exec();
+    }
+    // Back in this window: its activation finds a picked row.
+    Form_Activate();
 }
 
 void frmTable1::Command4_Click() {
     if (!ConfirmLeaveRecord()) return;
+    {
+        frmReport report(state_, link_, Data1().RecordSource(), ProgressBar1(), geometry());
+        report.exec();
+    }
+    Form_Activate();
 }
 
 }  // namespace fishing_db

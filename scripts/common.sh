@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # The Debian 12 packages the build needs.
 PACKAGES=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev libqt6sql6-sqlite
-          fonts-dejavu-core fonts-dejavu-extra tzdata)
+          libsqlite3-dev fonts-dejavu-core fonts-dejavu-extra tzdata)
 
 # install_packages PACKAGE...: installs those of the packages that are missing,
 # through sudo unless run as root; does nothing when all are there.

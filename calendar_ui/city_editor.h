@@ -1,0 +1,95 @@
+#pragma once
+// The city-database editor: browses Table1 record by record through a data
+// control docked at the bottom, and edits, adds, deletes, finds and filters
+// its cities. Two states: browsing (boxes read-only, record buttons on) and
+// editing (one record's boxes open until Update or Cancel). Close is the
+// only way out.
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "calendar_ui/platform/data_control_bar.h"
+#include "core/city_database.h"
+#include "core/city_view.h"
+#include "core/input_box.h"
+#include "core/message_box.h"
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+class EditDB : public QWidget {
+    Q_OBJECT
+  public:
+    // The buttons of CmdB, by index.
+    enum Button {
+        kClose = 0,
+        kEdit = 1,
+        kAdd = 2,
+        kDelete = 3,
+        kUpdate = 4,
+        kFind = 5,
+        kFilter = 6,
+        kLoad = 7,
+        kCancel = 8,
+    };
+
+    // messages and inputs: null for the window's own.
+    EditDB(core::CityDbFiles files, core::MessageBoxes* messages, core::InputBoxes* inputs);
+    ~EditDB() override;
+
+    // Loads the window and shows it centred on the screen.
+    void Open();
+
+    void Form_Load();
+    void Data1_Reposition();
+    void Combo_Click();
+    void CmdB_Click(int index);
+    void ButtonsOFF();
+    void ButtonsON();
+    void TextOff();
+    void TextOn();
+
+    QLineEdit* Text(int index) const { return text_.at(static_cast<size_t>(index)); }
+    QPushButton* CmdB(int index) const { return cmdB_.at(static_cast<size_t>(index)); }
+    QComboBox* Combo() const { return combo_; }
+    DataControlBar* Data1() const { return data1_; }
+    const core::CityView& View() const { return *view_; }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void BuildControls();
+    // Edit and Delete enabled when the view has a current record.
+    void RecordButtons();
+    void StartEditing(bool newRecord);
+    void BackToBrowsing();
+    // Re-reads the view, showing a failure; then its last and first record.
+    void RequeryView();
+    void LastThenFirst();
+    core::CityFieldTexts TypedFields() const;
+    core::MessageBoxes& Messages() { return *messages_; }
+
+    core::CityDbFiles files_;
+    std::unique_ptr<core::CityConnection> cities_;
+    std::unique_ptr<core::CityView> view_;
+    std::unique_ptr<core::MessageBoxes> ownMessages_;
+    std::unique_ptr<core::InputBoxes> ownInputs_;
+    core::MessageBoxes* messages_;
+    core::InputBoxes* inputs_;
+    bool closing_ = false;
+
+    std::array<QLineEdit*, 8> text_{};
+    std::array<QPushButton*, 9> cmdB_{};
+    QFrame* frame_ = nullptr;
+    QComboBox* combo_ = nullptr;
+    DataControlBar* data1_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,120 @@
+#pragma once
+// The location window: edits stored location CurLoc with the longitude and
+// latitude bars (whole degrees and hundredths), the W/E and N/S options, the
+// time-zone list and the name box, or from a state and city of the city
+// database. Done stores the slot, makes it current and refreshes the month;
+// it is the window's only way out, and it enables the main window again.
+//
+// The zone, and a chosen city's name, are stored in the slot at once; the
+// coordinates and a typed name only at Done. Coming back from another of the
+// program's windows (the city-database editor) shows the stored location
+// again; coming back from another program changes nothing.
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "calendar_ui/main_window_link.h"
+#include "calendar_ui/platform/classic_scroll_bar.h"
+#include "core/calendar_state.h"
+#include "core/city_database.h"
+#include "core/input_box.h"
+#include "core/location_edit.h"
+#include "core/message_box.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+
+class ActivationWatcher;
+class EditDB;
+
+class FrmLocation : public QWidget {
+    Q_OBJECT
+  public:
+    FrmLocation(core::CalendarState& state, MainWindowLink& link, core::CityDbFiles files);
+    ~FrmLocation() override;
+
+    // Opens the window for slot (Loc_Click): load, show, the first
+    // activation, and the caption "Location #n ".
+    void Open(int slot);
+
+    // The message and input boxes of this window and its editor; a test puts
+    // its own in place (null: the window's own).
+    void SetSeams(core::MessageBoxes* messages, core::InputBoxes* inputs);
+
+    void Form_Load();
+    void Form_Activate();
+    void Populate();
+    void Combo_Click(int index);
+    void List1_Click();
+    void CloseLocation_Click();
+    void CmdDefault_Click();
+    void cmdEdit_Click();
+
+    // The controls, for the tests.
+    ClassicScrollBar* VsbDegLon() const { return vsbDegLon_; }
+    ClassicScrollBar* VsbFracLon() const { return vsbFracLon_; }
+    ClassicScrollBar* VsbDegLat() const { return vsbDegLat_; }
+    ClassicScrollBar* VsbFracLat() const { return vsbFracLat_; }
+    QLineEdit* Text(int index) const { return text_.at(static_cast<size_t>(index)); }
+    QRadioButton* SSOption(int index) const { return options_.at(static_cast<size_t>(index)); }
+    QListWidget* List1() const { return list1_; }
+    QComboBox* Combo(int index) const { return combo_.at(static_cast<size_t>(index)); }
+    QPushButton* CloseLocation() const { return closeLocation_; }
+    QPushButton* CmdDefault() const { return cmdDefault_; }
+    QPushButton* CmdEdit() const { return cmdEdit_; }
+    EditDB* Editor() const { return editor_.get(); }
+    const QString& SelState() const { return selState_; }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void BuildControls();
+    // The four number boxes from their bars, padded.
+    void ShowBarValues();
+    void SetLongitudeBars(core::DegreeBars bars);
+    void SetLatitudeBars(core::DegreeBars bars);
+    core::MessageBoxes& Messages();
+    void SelectZoneRow(int zoneHours);
+    bool OpenCities();
+    void FillStates();
+
+    core::CalendarState& state_;
+    MainWindowLink& link_;
+    core::CityDbFiles files_;
+    std::unique_ptr<core::CityConnection> cities_;
+    std::unique_ptr<core::MessageBoxes> ownMessages_;
+    std::unique_ptr<core::InputBoxes> ownInputs_;
+    core::MessageBoxes* messages_ = nullptr;
+    core::InputBoxes* inputs_ = nullptr;
+    std::unique_ptr<EditDB> editor_;
+    ActivationWatcher* activation_ = nullptr;
+
+    bool LocFormLoading = false;
+    bool citiesMessageShown_ = false;  // the missing database is told once per opening
+    bool closing_ = false;             // Done is closing the window
+    QString selState_;                 // SelState
+    QString selCity_;                  // SelCity
+
+    ClassicScrollBar* vsbDegLon_ = nullptr;
+    ClassicScrollBar* vsbFracLon_ = nullptr;
+    ClassicScrollBar* vsbDegLat_ = nullptr;
+    ClassicScrollBar* vsbFracLat_ = nullptr;
+    std::array<QLineEdit*, 6> text_{};
+    std::array<QRadioButton*, 4> options_{};
+    std::array<QGroupBox*, 2> frames_{};
+    QListWidget* list1_ = nullptr;
+    std::array<QComboBox*, 2> combo_{};
+    QPushButton* closeLocation_ = nullptr;
+    QPushButton* cmdDefault_ = nullptr;
+    QPushButton* cmdEdit_ = nullptr;
+};
+
+}  // namespace ui

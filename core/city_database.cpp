@@ -1,0 +1,344 @@
+#include "core/city_database.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUrl>
+#include <utility>
+
+#include "core/city_view.h"
+
+namespace core {
+
+namespace {
+
+QSqlError Failure(const QString& text, QSqlError::ErrorType type = QSqlError::ConnectionError) {
+    return QSqlError(text, QString(), type);
+}
+
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// SQLite hands the collation UTF-16 texts in the machine's byte order, with
+// their lengths in bytes.
+int FoldCaseCollation(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    const QString textA = QString::fromUtf16(static_cast<const char16_t*>(a), lengthA / 2);
+    const QString textB = QString::fromUtf16(static_cast<const char16_t*>(b), lengthB / 2);
+    return CompareCityText(textA, textB);
+}
+
+QSqlError AddFoldCaseCollation(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return Failure(QStringLiteral("The city database needs the SQLite driver."));
+    }
+    sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    if (!sqlite) return Failure(QStringLiteral("The city database connection is not open."));
+    const int rc = sqlite3_create_collation_v2(sqlite, "FOLDCASE", SQLITE_UTF16, nullptr,
+                                               &FoldCaseCollation, nullptr);
+    if (rc != SQLITE_OK) {
+        return Failure(QStringLiteral("The city database's text comparison could not be set up: %1")
+                           .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+    }
+    return QSqlError();
+}
+
+// An SQLite URI for an existing file, opened for reading and writing but never
+// created; the path is percent-encoded so that none of it is read as URI syntax.
+QString NoCreateUri(const QString& path) {
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           "?mode=rw";
+}
+
+// Both windows may have the file open at once: a writer waits for a reader
+// rather than failing at once.
+constexpr char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=5000";
+
+QString InstalledRelativePath() {
+    return QStringLiteral("tarnwick/") + QLatin1String(kCityDbFileName);
+}
+
+QSqlError RecordsOf(QSqlQuery& q, std::vector<CityRecord>* records) {
+    records->clear();
+    if (!q.exec()) return q.lastError();
+    while (q.next())
+        records->push_back(CityRecordFromQuery(q));
+    return QSqlError();
+}
+
+}  // namespace
+
+QString CityDataCredits() {
+    return QStringLiteral(
+        "City data: GeoNames (https://www.geonames.org/), licensed under the Creative Commons "
+        "Attribution 4.0 International licence (CC BY 4.0, "
+        "https://creativecommons.org/licenses/by/4.0/). Changed from the original: places "
+        "selected by population, names cleaned up, coordinates rounded to hundredths of a "
+        "degree, time zones converted to whole hours of standard time. The data is provided "
+        "\"as is\", without warranty of any kind.");
+}
+
+QString FoldCityText(const QString& text) {
+    return text.toUpper().toLower();
+}
+
+int CompareCityText(const QString& a, const QString& b) {
+    return FoldCityText(a).compare(FoldCityText(b), Qt::CaseSensitive);
+}
+
+CityDbFiles FindCityDbFiles(const QString& applicationDir) {
+    CityDbFiles files;
+    const QString beside =
+        QDir::cleanPath(applicationDir + QStringLiteral("/../share/") + InstalledRelativePath());
+    if (QFileInfo::exists(beside)) {
+        files.installed = beside;
+    } else {
+        const QString found =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation, InstalledRelativePath());
+        files.installed = found.isEmpty() ? beside : found;
+    }
+    files.user = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                     .filePath(QLatin1String(kCityDbFileName));
+    return files;
+}
+
+QSqlError EnsureUserCityDatabase(const CityDbFiles& files) {
+    if (QFileInfo::exists(files.user)) return QSqlError();
+    if (!QFileInfo(files.installed).isFile()) {
+        return Failure(QStringLiteral("The city database %1 does not exist, and neither does the "
+                                      "copy installed with the program (%2).")
+                           .arg(Native(files.user), Native(files.installed)));
+    }
+    const QFileInfo user(files.user);
+    if (!QDir().mkpath(user.absolutePath())) {
+        return Failure(
+            QStringLiteral("The folder %1 could not be made.").arg(Native(user.absolutePath())));
+    }
+    const QString passing = files.user + QStringLiteral(".new");
+    QFile::remove(passing);
+    if (!QFile::copy(files.installed, passing)) {
+        QFile::remove(passing);
+        return Failure(QStringLiteral("The city database could not be copied from %1 to %2.")
+                           .arg(Native(files.installed), Native(files.user)));
+    }
+    // The installed copy is read-only; the user's copy is for editing.
+    QFile::setPermissions(passing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                       QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+    if (!QFile::rename(passing, files.user)) {
+        QFile::remove(passing);
+        return Failure(
+            QStringLiteral("The city database %1 could not be written.").arg(Native(files.user)));
+    }
+    return QSqlError();
+}
+
+CityConnection::CityConnection(QString connectionName) : name_(std::move(connectionName)) {
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+}
+
+CityConnection::~CityConnection() {
+    Close();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+void CityConnection::Close() {
+    QSqlDatabase db = Database();
+    if (db.isOpen()) db.close();
+}
+
+QSqlError OpenCityDatabase(CityConnection& conn, const QString& path) {
+    conn.Close();
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return Failure(QStringLiteral("The city database %1 does not exist.").arg(Native(path)));
+    }
+    if (!info.isFile()) {
+        return Failure(QStringLiteral("%1 is not a database file.").arg(Native(path)));
+    }
+    QSqlDatabase db = conn.Database();
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;") + QLatin1String(kConnectOptions));
+    db.setDatabaseName(NoCreateUri(path));
+    if (!db.open()) return db.lastError();
+    QSqlError e = AddFoldCaseCollation(db);
+    if (!e.isValid()) {
+        // A file that SQLite cannot read as a database fails on its first
+        // statement, not at open.
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT ") + CitySelectList() +
+                    QStringLiteral(" FROM Table1 "
+                                   "LIMIT 0"))) {
+            e = Failure(QStringLiteral("%1 is not a city database: %2")
+                            .arg(Native(path), q.lastError().text()));
+        }
+    }
+    if (e.isValid()) db.close();
+    return e;
+}
+
+QSqlError CreateCityDatabase(CityConnection& conn, const QString& path) {
+    conn.Close();
+    if (QFileInfo::exists(path)) {
+        return Failure(QStringLiteral("%1 already exists.").arg(Native(path)));
+    }
+    QSqlDatabase db = conn.Database();
+    db.setConnectOptions(QLatin1String(kConnectOptions));
+    db.setDatabaseName(path);
+    if (!db.open()) return db.lastError();
+    QSqlError e = AddFoldCaseCollation(db);
+    QSqlQuery q(db);
+    if (!e.isValid() &&
+        !q.exec(QStringLiteral("CREATE TABLE Table1 (LongLatID INTEGER PRIMARY KEY, State TEXT, "
+                               "City TEXT, LongInDegrees REAL, LatInDegrees REAL, LongChar TEXT, "
+                               "LatChar TEXT, Timezone INTEGER) STRICT"))) {
+        e = q.lastError();
+    }
+    if (e.isValid()) db.close();
+    return e;
+}
+
+CsvParse ParseCsv(const QString& text) {
+    CsvParse result;
+    QStringList row;
+    QString field;
+    bool quoted = false;     // inside a quoted field
+    bool fieldSeen = false;  // the row has a field begun (so an empty last line adds none)
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < n && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"') {
+            quoted = true;
+            fieldSeen = true;
+        } else if (c == u',') {
+            row << field;
+            field.clear();
+            fieldSeen = true;
+        } else if (c == u'\n' || c == u'\r') {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+            if (fieldSeen || !field.isEmpty()) {
+                row << field;
+                result.rows.push_back(row);
+            }
+            row.clear();
+            field.clear();
+            fieldSeen = false;
+        } else {
+            field += c;
+            fieldSeen = true;
+        }
+    }
+    if (quoted) {
+        result.error = QStringLiteral("A quoted field is not closed.");
+        return result;
+    }
+    if (fieldSeen || !field.isEmpty()) {
+        row << field;
+        result.rows.push_back(row);
+    }
+    return result;
+}
+
+QSqlError LoadCitiesCsv(const QSqlDatabase& db, const QString& csvText, int* count) {
+    *count = 0;
+    const CsvParse csv = ParseCsv(csvText);
+    if (!csv.error.isEmpty()) return Failure(csv.error, QSqlError::UnknownError);
+    const QStringList header = {"State",    "City",    "LongInDegrees", "LatInDegrees",
+                                "LongChar", "LatChar", "Timezone"};
+    if (csv.rows.empty() || csv.rows.front() != header) {
+        return Failure(QStringLiteral("The city list does not start with the header %1.")
+                           .arg(header.join(u',')),
+                       QSqlError::UnknownError);
+    }
+    QSqlDatabase conn = db;
+    if (!conn.transaction()) return conn.lastError();
+    QSqlQuery q(conn);
+    q.prepare(
+        QStringLiteral("INSERT INTO Table1 (State, City, LongInDegrees, LatInDegrees, "
+                       "LongChar, LatChar, Timezone) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    QSqlError e;
+    for (size_t r = 1; r < csv.rows.size() && !e.isValid(); ++r) {
+        const QStringList& f = csv.rows[r];
+        bool okLong = false, okLat = false, okZone = false;
+        const double lon = f.value(2).toDouble(&okLong);
+        const double lat = f.value(3).toDouble(&okLat);
+        const int zone = f.value(6).toInt(&okZone);
+        if (f.size() != header.size() || !okLong || !okLat || !okZone) {
+            e = Failure(QStringLiteral("Row %1 of the city list is malformed: %2")
+                            .arg(r + 1)
+                            .arg(f.join(u',')),
+                        QSqlError::UnknownError);
+            break;
+        }
+        q.bindValue(0, f[0]);
+        q.bindValue(1, f[1]);
+        q.bindValue(2, lon);
+        q.bindValue(3, lat);
+        q.bindValue(4, f[4]);
+        q.bindValue(5, f[5]);
+        q.bindValue(6, zone);
+        if (!q.exec()) e = q.lastError();
+    }
+    if (e.isValid()) {
+        conn.rollback();
+        return e;
+    }
+    if (!conn.commit()) return conn.lastError();
+    *count = static_cast<int>(csv.rows.size()) - 1;
+    return QSqlError();
+}
+
+QSqlError StatesQuery(const QSqlDatabase& db, QStringList* states) {
+    states->clear();
+    QSqlQuery q(db);
+    // One entry per state whatever the letter case it was typed in; the
+    // lists show the states sorted.
+    if (!q.exec(QStringLiteral("SELECT min(State) FROM Table1 WHERE State IS NOT NULL "
+                               "GROUP BY State COLLATE FOLDCASE "
+                               "ORDER BY min(State) COLLATE FOLDCASE"))) {
+        return q.lastError();
+    }
+    while (q.next())
+        *states << q.value(0).toString();
+    return QSqlError();
+}
+
+QSqlError StateCitiesQuery(const QSqlDatabase& db, const QString& state,
+                           std::vector<CityRecord>* records) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT ") + CitySelectList() +
+              QStringLiteral(" FROM Table1 WHERE State = :state COLLATE FOLDCASE "
+                             "ORDER BY State COLLATE FOLDCASE, City COLLATE FOLDCASE, LongLatID"));
+    q.bindValue(QStringLiteral(":state"), state);
+    return RecordsOf(q, records);
+}
+
+QSqlError CityRecordQuery(const QSqlDatabase& db, const QString& state, const QString& city,
+                          std::vector<CityRecord>* records) {
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT ") + CitySelectList() +
+              QStringLiteral(" FROM Table1 WHERE State = :state COLLATE FOLDCASE "
+                             "AND City = :city COLLATE FOLDCASE ORDER BY LongLatID"));
+    q.bindValue(QStringLiteral(":state"), state);
+    q.bindValue(QStringLiteral(":city"), city);
+    return RecordsOf(q, records);
+}
+
+}  // namespace core

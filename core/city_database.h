@@ -1,0 +1,117 @@
+#pragma once
+// The city database "Raror.MDB": an SQLite file with one table, Table1, of
+// cities with their coordinates and standard time zones. The location window
+// lists its states and cities; the editor browses and changes its records.
+//
+// Text comparisons and orderings of every query ignore letter case, also for
+// letters beyond ASCII ("zürich" finds "Zürich", "STRASSE" finds "Straße"):
+// each connection carries the collation FOLDCASE, which compares the texts
+// as FoldCityText folds them. Values reach SQL only as bound parameters.
+//
+// A read-only first database is installed with the program; the user's
+// editable copy lives in the program's data folder and is made from it the
+// first time a window needs it.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace core {
+
+inline constexpr char kCityDbFileName[] = "Raror.MDB";
+
+// The credit the program owes the city data's source, for the about box and
+// the documentation: the source, its licence with a link, and what was changed.
+QString CityDataCredits();
+
+// One record of Table1, each field as stored (a NULL stays a null QVariant).
+struct CityRecord {
+    QVariant LongLatID;      // the key, numbered by the database
+    QVariant State;          // state, province or country code
+    QVariant City;           // the city's name
+    QVariant LongInDegrees;  // decimal degrees; only the absolute value is used
+    QVariant LatInDegrees;   // decimal degrees; only the absolute value is used
+    QVariant LongChar;       // "W" for west, anything else east
+    QVariant LatChar;        // "S" for south, anything else north
+    QVariant Timezone;       // whole hours west of Greenwich, -12..12
+};
+
+// The text both sides of a comparison are folded to: letter case removed
+// with the full Unicode case mappings (so "ß" and "SS" fold alike).
+QString FoldCityText(const QString& text);
+// Negative, zero or positive as a sorts before, with or after b without
+// regard to letter case.
+int CompareCityText(const QString& a, const QString& b);
+
+// Where the city database files are: the read-only copy installed with the
+// program and the user's editable copy.
+struct CityDbFiles {
+    QString installed;
+    QString user;
+};
+
+// The installed copy beside the program (applicationDir/../share/tarnwick),
+// else the first one the data folders hold (tarnwick/Raror.MDB), else the
+// path beside the program so that a message can name it; the user's copy in
+// the program's data folder.
+CityDbFiles FindCityDbFiles(const QString& applicationDir);
+
+// Makes the user's copy from the installed one when it does not exist yet.
+// The copy is written under a passing name and renamed when complete, so an
+// interrupted copy never stands as the user's database.
+QSqlError EnsureUserCityDatabase(const CityDbFiles& files);
+
+// One named Qt SQL connection to a city database file; the connection is
+// closed and removed with this object.
+class CityConnection {
+  public:
+    explicit CityConnection(QString connectionName);
+    ~CityConnection();
+    CityConnection(const CityConnection&) = delete;
+    CityConnection& operator=(const CityConnection&) = delete;
+
+    QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
+    bool IsOpen() const { return Database().isOpen(); }
+    void Close();
+
+  private:
+    QString name_;
+};
+
+// Opens an existing city database for reading and writing (never makes
+// one), gives the connection its FOLDCASE collation and checks that Table1
+// with its fields can be read: a missing file, a file that is not a
+// database and a database without Table1 all fail here.
+QSqlError OpenCityDatabase(CityConnection& conn, const QString& path);
+
+// Makes a new city database at path (which must not exist) with an empty
+// Table1 and leaves it open on conn.
+QSqlError CreateCityDatabase(CityConnection& conn, const QString& path);
+
+// Adds the records of a CSV text with the header
+// State,City,LongInDegrees,LatInDegrees,LongChar,LatChar,Timezone (fields
+// quoted as RFC 4180 allows) in one transaction; nothing is added when any
+// row is malformed. count receives the number of records added.
+QSqlError LoadCitiesCsv(const QSqlDatabase& db, const QString& csvText, int* count);
+
+// The records of RFC 4180 CSV text as fields; a row holds a message instead
+// when it is malformed (an unclosed quote).
+struct CsvParse {
+    std::vector<QStringList> rows;
+    QString error;
+};
+CsvParse ParseCsv(const QString& text);
+
+// The distinct states, each once (letter case ignored), sorted.
+QSqlError StatesQuery(const QSqlDatabase& db, QStringList* states);
+// The records of a state, by state, then city.
+QSqlError StateCitiesQuery(const QSqlDatabase& db, const QString& state,
+                           std::vector<CityRecord>* records);
+// The records of a state and city, in the order they were added.
+QSqlError CityRecordQuery(const QSqlDatabase& db, const QString& state, const QString& city,
+                          std::vector<CityRecord>* records);
+
+}  // namespace core

@@ -1,0 +1,173 @@
+#include "fishing_db/report_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "calendar_ui/platform/busy_pointer.h"
+#include "calendar_ui/platform/fonts.h"
+#include "calendar_ui/platform/twips.h"
+#include "fishing_db/record_set.h"
+
+namespace fishing_db {
+
+namespace {
+
+constexpr int kClientWidthTwips = 8610;
+constexpr int kClientHeightTwips = 5520;
+constexpr int kBelowRecordWindowTwips = 350;
+constexpr double kPrintPoints = 10;
+
+struct Heading {
+    const char* caption;
+    const char* tip;
+    int left, width;
+};
+// The column headings above the text, each over its column.
+constexpr Heading kHeadings[] = {
+    {"Item #", "", 330, 375},
+    {"Date", "", 1000, 495},
+    {"Major      1   ", "", 2160, 615},
+    {"Major      2   ", "", 3360, 615},
+    {"Minor      1   ", "", 4320, 615},
+    {"Minor      2   ", "", 5280, 615},
+    {" Rating", "(2=good; 1=fair)", 6360, 735},
+    {"Moon     %   ", "Illumination Percent", 7280, 615},
+    {"Moon    Age   ", "", 7800, 615},
+};
+
+// A full page: the page header and 58 lines of the text.
+constexpr int kLinesPerPage = kPageHeaderLines + kLastLineCount - kFirstLineCount + 1;
+
+}  // namespace
+
+QString ReportPdfPath() {
+    // Where the other printouts offer their PDF files: the user's documents.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return QDir(folder).filePath(QLatin1String(kReportTitle) + QStringLiteral(".pdf"));
+}
+
+bool PrintReportPages(QPrinter& printer, const std::vector<ReportPage>& pages) {
+    QPainter p;
+    if (!p.begin(&printer)) return false;
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(kPrintPoints);
+    font.setBold(true);
+    p.setFont(font);
+    const QFontMetricsF metrics(font, &printer);
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    // The classic page of 68 lines is longer than some papers take at the
+    // font's own spacing: the lines then close up to fit.
+    const double lineHeight = std::min(metrics.lineSpacing(), page.height() / kLinesPerPage);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !printer.newPage()) {
+            p.end();
+            return false;
+        }
+        double y = metrics.ascent();
+        for (const QString& line : pages[i].lines) {
+            p.drawText(QPointF(0, y), line);
+            y += lineHeight;
+        }
+    }
+    return p.end();
+}
+
+frmReport::frmReport(core::CalendarState& state, ui::MainWindowLink& link,
+                     const QString& recordSource, QProgressBar* progress, const QRect& recordWindow)
+    : QDialog(nullptr), state_(state), link_(link) {
+    setWindowTitle(QStringLiteral("Tarnwick Database"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* menus = new QMenuBar(this);
+    outer->setMenuBar(menus);
+    mnuExit_ = menus->addAction(QStringLiteral("Exit"));
+    mnuPrint_ = menus->addAction(QStringLiteral("Print"));
+    connect(mnuExit_, &QAction::triggered, this, &frmReport::mnuExit_Click);
+    connect(mnuPrint_, &QAction::triggered, this, &frmReport::mnuPrint_Click);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(ui::TwipsToPixels(kClientWidthTwips),
+                         ui::TwipsToPixels(kClientHeightTwips));
+    outer->addWidget(client);
+    for (const Heading& h : kHeadings) {
+        auto* label = new QLabel(QLatin1String(h.caption), client);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFont(ui::UiFont(ui::FontFace::SansCondensed, 7, false));
+        if (*h.tip) label->setToolTip(QLatin1String(h.tip));
+        label->setGeometry(ui::TwipsRect(h.left, 0, h.width, 375));
+    }
+    r1_ = new QPlainTextEdit(client);
+    r1_->setReadOnly(true);
+    r1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    r1_->setFont(ui::UiFont(ui::FontFace::Mono, 8, false));
+    r1_->setGeometry(ui::TwipsRect(120, 480, 8400, 4935));
+
+    move(recordWindow.left(), recordWindow.top() + ui::TwipsToPixels(kBelowRecordWindowTwips));
+
+    // The text, built once: one line per row in the record source's order.
+    RecordSet data1(QStringLiteral("frmReport Data1 %1").arg(reinterpret_cast<quintptr>(this)));
+    data1.SetDatabaseName(state_.db.DbPath);
+    data1.SetRecordSource(recordSource);
+    {
+        ui::BusyPointer busy;
+        // A failing read shows an empty report: building the text has no
+        // message of its own.
+        (void)data1.Refresh();
+        const int n = data1.RecordCount();
+        if (progress) {
+            progress->setRange(0, n);
+            progress->setVisible(true);
+        }
+        data1.MoveFirst();
+        for (int i = 1; i <= n; ++i) {
+            if (progress) progress->setValue(i);
+            text_ += ReportLine(state_.location, i, ReportRowOf(*data1.Current()));
+            data1.MoveNext();
+        }
+        if (progress) progress->setVisible(false);
+    }
+    data1.Close();
+    ShowText();
+}
+
+void frmReport::ShowText() {
+    QString shown = text_;
+    shown.replace(QLatin1String(kLineBreak), QLatin1String("\n"));
+    if (shown.endsWith('\n')) shown.chop(1);
+    r1_->setPlainText(shown);
+}
+
+void frmReport::mnuPrint_Click() {
+    text_ = WithClosingRule(text_);
+    ShowText();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QLatin1String(kReportTitle));
+    // Without an installed printer the set-up offers only a PDF file, which
+    // starts with the report's name, so that accepting it gives the PDF.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(ReportPdfPath());
+    }
+    if (!link_.PrintDialog().ShowPrinter(printer)) return;
+    // A printer that fails ends the printout without a message.
+    (void)PrintReportPages(printer, PaginateReport(text_));
+}
+
+void frmReport::mnuExit_Click() {
+    close();
+}
+
+}  // namespace fishing_db

@@ -1,0 +1,225 @@
+// The city-database editor on a real file: browsing, editing and adding,
+// deleting, finding and filtering, its messages and prompts, and what its
+// buttons allow in each state.
+#include <QKeyEvent>
+
+#include "calendar_ui/city_window_fixture.h"
+
+namespace uitest {
+namespace {
+
+class CityEditorTest : public LocationWindowTest {
+  protected:
+    // The editor opened from the location window of slot 2.
+    void OpenEditor(bool installCities = true) {
+        StartWithCities(installCities);
+        OpenSlot(2);
+        L().CmdEdit()->click();
+        ASSERT_NE(L().Editor(), nullptr);
+    }
+    ui::EditDB& E() { return *L().Editor(); }
+    QString Caption() { return E().Data1()->Caption(); }
+    QString Box(int i) { return E().Text(i)->text(); }
+    void Press(int button) {
+        ASSERT_TRUE(E().CmdB(button)->isEnabled()) << button;
+        E().CmdB(button)->click();
+    }
+    // Which of the nine buttons are enabled, as "110011100" for 0..8.
+    QString Enabled() {
+        QString s;
+        for (int i = 0; i <= 8; ++i)
+            s += E().CmdB(i)->isEnabled() ? u'1' : u'0';
+        return s;
+    }
+    void Type(int box, const QString& text) { E().Text(box)->setText(text); }
+};
+
+TEST_F(CityEditorTest, LoadsBrowsingAllCitiesByStateThenCity) {
+    OpenEditor();
+    EXPECT_EQ(E().windowTitle(), "Edit Database");
+    EXPECT_TRUE(E().isVisible());
+    EXPECT_EQ(E().Combo()->itemText(0), "ALL");
+    EXPECT_EQ(E().Combo()->count(), 7);
+    EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
+    EXPECT_EQ(Box(1), "AUS");
+    EXPECT_EQ(Box(2), "Sydney");
+    EXPECT_EQ(Box(3), "151.21");
+    EXPECT_EQ(Box(7), "-10");
+    // Browsing: Close, Edit, Add, Delete, Find, Filter; no box open.
+    EXPECT_EQ(Enabled(), "111101100");
+    for (int i = 0; i <= 7; ++i)
+        EXPECT_FALSE(E().Text(i)->isEnabled()) << i;
+    EXPECT_TRUE(E().Combo()->isEnabled());
+    EXPECT_EQ(E().CmdB(ui::EditDB::kFilter)->toolTip(), " Show only the records of this City ");
+
+    emit E().Data1()->MoveLast();
+    EXPECT_EQ(Caption(), "Record: 10 of 10 Record(s)");
+    EXPECT_EQ(Box(2), "Seattle");
+    emit E().Data1()->MovePrevious();
+    EXPECT_EQ(Caption(), "Record: 9 of 10 Record(s)");
+}
+
+TEST_F(CityEditorTest, AddWithStateAndCityAloneSavesAndShowsTheFirstRecord) {
+    OpenEditor();
+    Press(ui::EditDB::kAdd);
+    // Editing: Update and Cancel; boxes 1..7 open; no moving, no filter.
+    EXPECT_EQ(Enabled(), "000010001");
+    EXPECT_FALSE(E().Text(0)->isEnabled());
+    EXPECT_TRUE(E().Text(7)->isEnabled());
+    EXPECT_FALSE(E().Data1()->isEnabled());
+    EXPECT_FALSE(E().Combo()->isEnabled());
+    EXPECT_EQ(Box(2), "");
+    Type(1, "OR");
+    Type(2, "Bend");
+    Press(ui::EditDB::kUpdate);
+    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(Caption(), "Record: 1 of 11 Record(s)");
+    EXPECT_EQ(Box(2), "Sydney");
+    EXPECT_EQ(Enabled(), "111101100");
+    EXPECT_TRUE(E().Combo()->isEnabled());
+
+    // The location window lists the new state when it is active again.
+    L().Form_Activate();
+    EXPECT_GE(L().Combo(0)->findText("OR"), 0);
+}
+
+TEST_F(CityEditorTest, UpdateWithoutACityIsMissingDataAndCancelDropsTheRecord) {
+    OpenEditor();
+    Press(ui::EditDB::kAdd);
+    Type(1, "OR");
+    Press(ui::EditDB::kUpdate);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "Missing Data!");
+    EXPECT_EQ(messages_.shown[0].title, "");
+    EXPECT_TRUE(E().Text(2)->isEnabled());
+    EXPECT_EQ(Enabled(), "000010001");
+    Press(ui::EditDB::kCancel);
+    EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
+    EXPECT_EQ(Enabled(), "111101100");
+    EXPECT_FALSE(E().Text(1)->isEnabled());
+}
+
+TEST_F(CityEditorTest, EditChangesTheRecordAndRefusesTextInANumberField) {
+    OpenEditor();
+    inputs_.answers = {"miami"};
+    Press(ui::EditDB::kFind);
+    ASSERT_EQ(Box(2), "Miami");
+    const QString id = Box(0);
+    Press(ui::EditDB::kEdit);
+    Type(2, "Miami Beach");
+    Type(3, "east");
+    Press(ui::EditDB::kUpdate);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_TRUE(messages_.shown[0].text.contains("Longitude"));
+    EXPECT_EQ(Enabled(), "000010001");  // still editing
+
+    Type(3, "80.13");
+    Press(ui::EditDB::kUpdate);
+    EXPECT_EQ(messages_.shown.size(), 1u);
+    inputs_.answers = {"MIAMI BEACH"};
+    Press(ui::EditDB::kFind);
+    EXPECT_EQ(Box(0), id);
+    EXPECT_EQ(Box(3), "80.13");
+}
+
+TEST_F(CityEditorTest, DeleteAsksAndNoKeepsTheRecord) {
+    OpenEditor();
+    messages_.answer = core::MessageAnswer::kNo;
+    Press(ui::EditDB::kDelete);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "Delete Current Record?");
+    EXPECT_EQ(messages_.shown[0].title, "Delete Record");
+    EXPECT_EQ(messages_.shown[0].buttons, core::MessageButtons::kYesNo);
+    EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
+
+    messages_.answer = core::MessageAnswer::kYes;
+    emit E().Data1()->MoveNext();  // CHE, Zürich: the only city of its state
+    ASSERT_EQ(Box(1), "CHE");
+    Press(ui::EditDB::kDelete);
+    EXPECT_EQ(Caption(), "Record: 1 of 9 Record(s)");
+    EXPECT_EQ(Box(2), "Sydney");
+    L().Form_Activate();
+    EXPECT_EQ(L().Combo(0)->findText("CHE"), -1);
+}
+
+TEST_F(CityEditorTest, FindSearchesTheCurrentViewOnly) {
+    OpenEditor();
+    inputs_.answers = {QString::fromUtf8("zürich")};
+    Press(ui::EditDB::kFind);
+    EXPECT_EQ(inputs_.asked.back(), "Input CityName|City Name?");
+    EXPECT_EQ(Box(2), QString::fromUtf8("Zürich"));
+    EXPECT_TRUE(messages_.shown.empty());
+
+    Choose(E().Combo(), "FL");
+    EXPECT_EQ(Caption(), "Record: 1 of 3 Record(s)");
+    inputs_.answers = {"Seattle"};
+    Press(ui::EditDB::kFind);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "City NOT Found!");
+    EXPECT_EQ(messages_.shown[0].title, "City Search");
+    EXPECT_EQ(Box(2), "Miami");  // the first record stays current
+    EXPECT_EQ(Enabled(), "111101100");
+
+    // An empty or cancelled answer changes nothing.
+    Press(ui::EditDB::kFind);
+    EXPECT_EQ(messages_.shown.size(), 1u);
+}
+
+TEST_F(CityEditorTest, FilterShowsTheRecordsOfOneCityWhateverItsCase) {
+    OpenEditor();
+    inputs_.answers = {"miami"};
+    Press(ui::EditDB::kFilter);
+    EXPECT_EQ(inputs_.asked.back(), "Input City|City?");
+    EXPECT_EQ(Caption(), "Record: 1 of 1 Record(s)");
+    EXPECT_EQ(Box(2), "Miami");
+
+    inputs_.answers = {"coeur d'alene"};
+    Press(ui::EditDB::kFilter);
+    EXPECT_EQ(Box(2), "Coeur d'Alene");
+
+    // A filter that matches nothing leaves nothing to change or delete.
+    inputs_.answers = {"Nowhere"};
+    Press(ui::EditDB::kFilter);
+    EXPECT_EQ(Caption(), "Record: 0 of 0 Record(s)");
+    EXPECT_EQ(Enabled(), "101001100");
+
+    Choose(E().Combo(), "ALL");
+    EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
+    EXPECT_EQ(Enabled(), "111101100");
+}
+
+TEST_F(CityEditorTest, EnterMovesToTheNextBoxUpToTheTimeZone) {
+    OpenEditor();
+    E().activateWindow();
+    QApplication::processEvents();
+    Press(ui::EditDB::kEdit);
+    E().Text(6)->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(E().Text(6), &enter);
+    EXPECT_TRUE(E().Text(7)->hasFocus());
+    QApplication::sendEvent(E().Text(7), &enter);
+    EXPECT_TRUE(E().Text(7)->hasFocus());
+}
+
+TEST_F(CityEditorTest, CloseIsTheOnlyWayOut) {
+    OpenEditor();
+    E().close();
+    EXPECT_TRUE(E().isVisible());
+    Press(ui::EditDB::kClose);
+    EXPECT_FALSE(E().isVisible());
+    // Edit DB opens it anew.
+    L().CmdEdit()->click();
+    EXPECT_TRUE(E().isVisible());
+    EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
+}
+
+TEST_F(CityEditorTest, AMissingDatabaseGivesAnEmptyView) {
+    OpenEditor(false);
+    EXPECT_EQ(E().Combo()->count(), 1);
+    EXPECT_EQ(E().Combo()->itemText(0), "ALL");
+    EXPECT_EQ(Caption(), "Record: 0 of 0 Record(s)");
+    EXPECT_EQ(Enabled(), "101001100");
+}
+
+}  // namespace
+}  // namespace uitest

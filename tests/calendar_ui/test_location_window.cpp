@@ -1,0 +1,315 @@
+// The location window: opened from Edit A Location over the disabled main
+// window, the stored slot shown in bars, options, zone row and name boxes,
+// a city pick storing its zone and name at once, Done storing the slot and
+// refreshing the month, Make Default, and a missing or faulty city database.
+#include <QSignalSpy>
+
+#include "calendar_ui/city_window_fixture.h"
+#include "calendar_ui/companion_windows.h"
+
+namespace uitest {
+namespace {
+
+TEST_F(LocationWindowTest, EditALocationOpensTheWindowOverTheDisabledMainWindow) {
+    StartWithCities();
+    OpenSlot(10);
+    EXPECT_TRUE(L().isVisible());
+    EXPECT_FALSE(W().isEnabled());
+    EXPECT_EQ(state_.current.CurLoc, 10);
+    EXPECT_EQ(L().windowTitle(), "Location #10 ");
+    // No close box: only Done leaves the window.
+    EXPECT_FALSE(L().windowFlags() & Qt::WindowCloseButtonHint);
+    L().close();
+    EXPECT_TRUE(L().isVisible());
+    EXPECT_EQ(L().CloseLocation()->text(), "&Done");
+    EXPECT_EQ(L().CloseLocation()->toolTip(), " Click When Finished ");
+    EXPECT_EQ(L().Text(1)->toolTip(), " Decimal degreesof longitude = Minutes/60 ");
+    EXPECT_EQ(L().List1()->count(), 25);
+    EXPECT_EQ(L().Combo(0)->count(), 6);
+    EXPECT_EQ(L().Combo(0)->currentIndex(), -1);
+}
+
+TEST_F(LocationWindowTest, TheProgramsOwnWiringOpensIt) {
+    Start(QDate(2003, 2, 14));
+    // Where an installed copy is found in the data folders.
+    ASSERT_TRUE(QDir(data_.Home()).mkpath("tarnwick"));
+    testsupport::MakeFixtureCityDatabase(data_.Home() + "/tarnwick/Raror.MDB");
+    ui::CompanionWindows companions(state_, W(), clock_);
+    W().SetCompanions(companions.Commands());
+    W().Menus().Loc[3]->trigger();
+    ASSERT_NE(companions.Location(), nullptr);
+    EXPECT_EQ(companions.Location()->windowTitle(), "Location #3 ");
+    EXPECT_EQ(companions.Location()->Combo(0)->count(), 6);
+    EXPECT_TRUE(messages_.shown.empty());
+    companions.Location()->CloseLocation_Click();
+    EXPECT_TRUE(W().isEnabled());
+}
+
+TEST_F(LocationWindowTest, TheStoredZoneSelectsItsRow) {
+    StartWithCities();
+    struct Case {
+        int zone;
+        int row;
+        const char* text;
+    };
+    const Case kCases[] = {{-12, 0, "+12"},
+                           {-1, 11, "+1"},
+                           {0, 12, " 0  (UTC)"},
+                           {5, 17, "-5  (Eastern)"},
+                           {12, 24, "-12"}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.zone);
+        Stored().LocTZ[2] = static_cast<int16_t>(c.zone);
+        OpenSlot(2);
+        ASSERT_EQ(L().List1()->currentRow(), c.row);
+        EXPECT_EQ(L().List1()->currentItem()->text(), QString::fromLatin1(c.text));
+        L().CloseLocation_Click();
+        EXPECT_EQ(Stored().LocTZ[2], c.zone);
+        EXPECT_EQ(state_.location.ZoneHours, c.zone);
+    }
+}
+
+TEST_F(LocationWindowTest, StoredCoordinatesSplitIntoBarsAndOptions) {
+    StartWithCities();
+    struct Case {
+        const char* name;
+        double lon, lat;
+        const char *degLon, *fracLon, *degLat, *fracLat;
+        int lonOption, latOption;
+    };
+    const Case kCases[] = {
+        {"east and north", -2.35, 31.25, "002", "35", "31", "25", 1, 2},
+        {"half a degree west, south", 0.5, -10.99, "000", "50", "10", "99", 0, 3},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Stored().LocLong[4] = c.lon;
+        Stored().LocLat[4] = c.lat;
+        OpenSlot(4);
+        EXPECT_EQ(Shown(0), c.degLon);
+        EXPECT_EQ(Shown(1), c.fracLon);
+        EXPECT_EQ(Shown(2), c.degLat);
+        EXPECT_EQ(Shown(3), c.fracLat);
+        EXPECT_TRUE(L().SSOption(c.lonOption)->isChecked());
+        EXPECT_TRUE(L().SSOption(c.latOption)->isChecked());
+        L().CloseLocation_Click();
+        EXPECT_DOUBLE_EQ(Stored().LocLong[4], c.lon);
+        EXPECT_DOUBLE_EQ(Stored().LocLat[4], c.lat);
+    }
+}
+
+TEST_F(LocationWindowTest, DoneStoresTheBarsMakesTheSlotCurrentAndRefreshesTheMonth) {
+    StartWithCities();
+    struct Case {
+        const char* name;
+        bool east, south;
+        double lon, lat;
+    };
+    const Case kCases[] = {{"west, north", false, false, 92.42, 31.25},
+                           {"east, south", true, true, -92.42, -31.25}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        OpenSlot(5);
+        QSignalSpy refreshes(&W(), &ui::FrmCalendar::MonthShown);
+        L().VsbDegLon()->SetValue(92);
+        L().VsbFracLon()->SetValue(42);
+        L().VsbDegLat()->SetValue(31);
+        L().VsbFracLat()->SetValue(25);
+        L().SSOption(c.east ? 1 : 0)->click();
+        L().SSOption(c.south ? 3 : 2)->click();
+        EXPECT_EQ(Shown(0), "092");
+        // Typed text is never read: the bars carry the values.
+        L().Text(0)->setText("123");
+        L().Text(4)->setText("Camp Lake");
+        L().CloseLocation()->click();
+
+        EXPECT_FALSE(L().isVisible());
+        EXPECT_TRUE(W().isEnabled());
+        EXPECT_DOUBLE_EQ(Stored().LocLong[5], c.lon);
+        EXPECT_DOUBLE_EQ(Stored().LocLat[5], c.lat);
+        EXPECT_EQ(Stored().LocName[5], "Camp Lake");
+        EXPECT_EQ(state_.current.CurLoc, 5);
+        EXPECT_DOUBLE_EQ(state_.location.CurLong, c.lon);
+        EXPECT_DOUBLE_EQ(state_.location.CurLat, c.lat);
+        EXPECT_EQ(state_.location.SouthernHemisphere, c.south ? -1 : 0);
+        EXPECT_EQ(W().StatusBar1()->PanelText(1), "Camp Lake");
+        EXPECT_EQ(refreshes.count(), 1);
+    }
+}
+
+TEST_F(LocationWindowTest, DoneRefusesALongitudeOrLatitudeBeyondTheEarth) {
+    StartWithCities();
+    OpenSlot(6);
+    const double lonBefore = Stored().LocLong[6];
+    L().VsbDegLon()->SetValue(180);
+    L().VsbFracLon()->SetValue(99);
+    EXPECT_EQ(Shown(0), "180");
+    L().CloseLocation_Click();
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_TRUE(messages_.shown[0].text.contains("180"));
+    EXPECT_TRUE(L().isVisible());
+    EXPECT_FALSE(W().isEnabled());
+    EXPECT_DOUBLE_EQ(Stored().LocLong[6], lonBefore);
+
+    L().VsbFracLon()->SetValue(0);
+    L().VsbDegLat()->SetValue(90);
+    L().VsbFracLat()->SetValue(1);
+    L().CloseLocation_Click();
+    ASSERT_EQ(messages_.shown.size(), 2u);
+    EXPECT_TRUE(messages_.shown[1].text.contains("latitude"));
+
+    L().VsbFracLat()->SetValue(0);
+    L().CloseLocation_Click();
+    EXPECT_FALSE(L().isVisible());
+    EXPECT_DOUBLE_EQ(Stored().LocLong[6], 180);
+    EXPECT_DOUBLE_EQ(Stored().LocLat[6], 90);
+}
+
+TEST_F(LocationWindowTest, ACityFillsBarsOptionsZoneAndNameAndStoresZoneAndNameAtOnce) {
+    StartWithCities();
+    OpenSlot(7);
+    const double lonBefore = Stored().LocLong[7];
+    Choose(L().Combo(0), "CHE");
+    ASSERT_EQ(L().Combo(1)->count(), 1);
+    Choose(L().Combo(1), QString::fromUtf8("Zürich"));
+
+    EXPECT_EQ(Shown(0), "008");
+    EXPECT_EQ(Shown(1), "55");
+    EXPECT_EQ(Shown(2), "47");
+    EXPECT_EQ(Shown(3), "37");
+    EXPECT_TRUE(L().SSOption(1)->isChecked());  // E
+    EXPECT_TRUE(L().SSOption(2)->isChecked());  // N
+    EXPECT_EQ(L().List1()->currentItem()->text(), "+1");
+    EXPECT_EQ(Shown(4), QString::fromUtf8("Zürich, CHE"));
+    // Stored at once, before Done: the zone and the city alone as the name.
+    EXPECT_EQ(Stored().LocTZ[7], -1);
+    EXPECT_EQ(Stored().LocName[7], QString::fromUtf8("Zürich"));
+    EXPECT_DOUBLE_EQ(Stored().LocLong[7], lonBefore);
+
+    L().CloseLocation_Click();
+    EXPECT_DOUBLE_EQ(Stored().LocLong[7], -8.55);
+    EXPECT_DOUBLE_EQ(Stored().LocLat[7], 47.37);
+    EXPECT_EQ(Stored().LocName[7], QString::fromUtf8("Zürich, CHE"));
+}
+
+TEST_F(LocationWindowTest, CitiesWithAnApostropheOrTwoRecordsArePicked) {
+    StartWithCities();
+    OpenSlot(2);
+    Choose(L().Combo(0), "ID");
+    Choose(L().Combo(1), "Coeur d'Alene");
+    EXPECT_EQ(Shown(0), "116");
+    EXPECT_EQ(Shown(4), "Coeur d'Alene, ID");
+    EXPECT_EQ(L().List1()->currentItem()->text(), "-8  (Pacific)");
+
+    // Two Springfields: the first record added is used.
+    Choose(L().Combo(0), "IL");
+    EXPECT_EQ(L().Combo(1)->count(), 3);
+    Choose(L().Combo(1), "Springfield");
+    EXPECT_EQ(Shown(0), "089");
+    EXPECT_EQ(Shown(1), "65");
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(LocationWindowTest, ComingBackFromTheEditorShowsTheStoredLocation) {
+    StartWithCities();
+    Stored().LocLong[3] = 90.07;
+    Stored().LocLat[3] = 29.95;
+    OpenSlot(3);
+    Choose(L().Combo(0), "FL");
+    Choose(L().Combo(1), "Miami");
+    EXPECT_EQ(Shown(0), "080");
+
+    L().CmdEdit()->click();
+    ASSERT_NE(L().Editor(), nullptr);
+    EXPECT_TRUE(L().Editor()->isVisible());
+    EXPECT_TRUE(L().isVisible());
+    L().Form_Activate();  // the focus back from the editor
+
+    EXPECT_EQ(Shown(4), "Miami");
+    EXPECT_EQ(L().List1()->currentItem()->text(), "-5  (Eastern)");
+    EXPECT_EQ(Shown(0), "090");
+    EXPECT_EQ(Shown(1), "07");
+    EXPECT_EQ(Shown(2), "29");
+    EXPECT_EQ(Shown(3), "95");
+    // The state stays chosen, its cities listed.
+    EXPECT_EQ(L().Combo(0)->currentText(), "FL");
+    EXPECT_EQ(L().Combo(1)->count(), 3);
+}
+
+TEST_F(LocationWindowTest, TheFocusBackFromTheEditorRunsTheActivation) {
+    StartWithCities();
+    OpenSlot(3);
+    auto focus = [](QWidget& w) {
+        w.activateWindow();
+        QApplication::processEvents();
+        return QGuiApplication::focusWindow() == w.windowHandle();
+    };
+    ASSERT_TRUE(focus(L()));
+    L().VsbDegLon()->SetValue(12);
+    // The focus back without another of the program's windows between, as
+    // from another program, keeps what is not stored yet.
+    ASSERT_TRUE(focus(L()));
+    EXPECT_EQ(L().VsbDegLon()->Value(), 12);
+    L().CmdEdit()->click();
+    ASSERT_TRUE(focus(*L().Editor()));
+    ASSERT_TRUE(focus(L()));
+    // The stored location again.
+    EXPECT_EQ(L().VsbDegLon()->Value(), core::SplitDegrees(Stored().LocLong[3]).degrees);
+}
+
+TEST_F(LocationWindowTest, MakeDefaultThenDoneMovesTheDefault) {
+    StartWithCities();
+    OpenSlot(8);
+    L().Text(4)->setText("Home Pond");
+    L().CmdDefault()->click();
+    EXPECT_EQ(state_.settings.DefLoc, 8);
+    EXPECT_EQ(Shown(5), "Home Pond");
+    EXPECT_EQ(Stored().LocName[8], "Home Pond");
+    L().CloseLocation_Click();
+    EXPECT_EQ(state_.settings.DefLoc, 8);
+    EXPECT_EQ(W().Menus().Loc[8]->text(), "# 8 Home Pond  [Def]");
+    EXPECT_EQ(W().Menus().Loc[1]->text(), "# 1 Alexandria, LA");
+}
+
+TEST_F(LocationWindowTest, AMissingCityDatabaseLeavesTheLocationSettableByHand) {
+    StartWithCities(false);
+    OpenSlot(2);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_TRUE(messages_.shown[0].text.contains("set by hand"));
+    EXPECT_EQ(L().Combo(0)->count(), 0);
+    // Told once, not at every activation.
+    L().Form_Activate();
+    EXPECT_EQ(messages_.shown.size(), 1u);
+
+    L().VsbDegLon()->SetValue(10);
+    L().VsbFracLon()->SetValue(5);
+    L().List1()->setCurrentRow(11);
+    L().CloseLocation_Click();
+    EXPECT_DOUBLE_EQ(Stored().LocLong[2], 10.05);
+    EXPECT_EQ(Stored().LocTZ[2], -1);
+    EXPECT_TRUE(W().isEnabled());
+}
+
+TEST_F(LocationWindowTest, AnUnusableCityRecordIsRefusedAndChangesNothing) {
+    StartWithCities();
+    OpenSlot(2);  // makes the user's copy
+    testsupport::ExecOn(files_.user, "UPDATE Table1 SET LongInDegrees = NULL WHERE City = 'Miami'");
+    testsupport::ExecOn(files_.user, "UPDATE Table1 SET Timezone = 13 WHERE City = 'Tampa'");
+    const QString nameBefore = Stored().LocName[2];
+    const int16_t zoneBefore = Stored().LocTZ[2];
+    const QString degBefore = Shown(0);
+    Choose(L().Combo(0), "FL");
+    for (const char* city : {"Miami", "Tampa"}) {
+        SCOPED_TRACE(city);
+        messages_.shown.clear();
+        Choose(L().Combo(1), city);
+        ASSERT_EQ(messages_.shown.size(), 1u);
+        EXPECT_TRUE(messages_.shown[0].text.contains(QString(city) + ", FL"));
+        EXPECT_EQ(Stored().LocName[2], nameBefore);
+        EXPECT_EQ(Stored().LocTZ[2], zoneBefore);
+        EXPECT_EQ(Shown(0), degBefore);
+    }
+}
+
+}  // namespace
+}  // namespace uitest

@@ -1,0 +1,333 @@
+// The city database on real SQLite files: the queries with their orders and
+// case-blind comparison, the editor's views and record operations, the
+// user's copy made from the installed one, and the database the build makes.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "core/city_database.h"
+#include "core/city_view.h"
+#include "support/city_fixture.h"
+
+namespace {
+
+// The SQLite driver is a plugin; loading it needs an application object.
+void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "core_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    (void)app;
+}
+
+QStringList Cities(const std::vector<core::CityRecord>& records) {
+    QStringList names;
+    for (const core::CityRecord& r : records)
+        names << r.City.toString();
+    return names;
+}
+
+class CityDatabaseTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EnsureApplication();
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath("Raror.MDB");
+        testsupport::MakeFixtureCityDatabase(path_);
+        ASSERT_FALSE(core::OpenCityDatabase(conn_, path_).isValid());
+    }
+    QSqlDatabase Db() const { return conn_.Database(); }
+
+    QTemporaryDir dir_;
+    QString path_;
+    core::CityConnection conn_{"test.cities"};
+};
+
+TEST(CityText, ComparesWithoutLetterCaseBeyondAscii) {
+    struct Case {
+        const char* name;
+        const char* a;
+        const char* b;
+        int sign;
+    };
+    const Case kCases[] = {
+        {"ASCII", "miami", "MIAMI", 0},
+        {"umlaut", "zürich", "ZÜRICH", 0},
+        {"sharp s", "STRASSE", "Straße", 0},
+        {"accented capital", "école", "ÉCOLE", 0},
+        {"order ignores case", "apple", "Banana", -1},
+        {"order ignores case, reversed", "Banana", "apple", 1},
+        {"different letters", "Zug", "Zürich", -1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const int got = core::CompareCityText(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
+        EXPECT_EQ((got > 0) - (got < 0), c.sign);
+    }
+}
+
+TEST_F(CityDatabaseTest, StatesAreListedOnceEachAndSorted) {
+    QStringList states;
+    ASSERT_FALSE(core::StatesQuery(Db(), &states).isValid());
+    // "FL" and "fl" are one state.
+    EXPECT_EQ(states, QStringList({"AUS", "CHE", "FL", "ID", "IL", "WA"}));
+}
+
+TEST_F(CityDatabaseTest, StateCitiesComeByCityWhateverTheCaseOfTheState) {
+    std::vector<core::CityRecord> records;
+    ASSERT_FALSE(core::StateCitiesQuery(Db(), "fl", &records).isValid());
+    EXPECT_EQ(Cities(records), QStringList({"Miami", "Orlando", "Tampa"}));
+    ASSERT_FALSE(core::StateCitiesQuery(Db(), "IL", &records).isValid());
+    EXPECT_EQ(Cities(records),
+              QStringList({"Springfield", "Springfield", "Springfield, the capital"}));
+    ASSERT_FALSE(core::StateCitiesQuery(Db(), "XX", &records).isValid());
+    EXPECT_TRUE(records.empty());
+}
+
+TEST_F(CityDatabaseTest, CityRecordIsFoundByBoundValues) {
+    struct Case {
+        const char* name;
+        const char* state;
+        const char* city;
+        size_t found;
+        double longitude;
+    };
+    const Case kCases[] = {
+        {"apostrophe", "ID", "coeur d'alene", 1, 116.78},
+        {"beyond ASCII", "che", "ZÜRICH", 1, 8.55},
+        {"two records of one city: both, first added first", "il", "SPRINGFIELD", 2, 89.65},
+        {"quote characters are data", "FL", "Miami' OR '1'='1", 0, 0},
+        {"none", "FL", "Nowhere", 0, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<core::CityRecord> records;
+        ASSERT_FALSE(core::CityRecordQuery(Db(), QString::fromUtf8(c.state),
+                                           QString::fromUtf8(c.city), &records)
+                         .isValid());
+        ASSERT_EQ(records.size(), c.found);
+        if (c.found) {
+            EXPECT_DOUBLE_EQ(records.front().LongInDegrees.toDouble(), c.longitude);
+        }
+    }
+}
+
+TEST_F(CityDatabaseTest, ViewsKeepTheirOrders) {
+    core::CityView view(conn_);
+    ASSERT_FALSE(view.Requery().isValid());
+    ASSERT_EQ(view.RecordCount(), 10);
+    EXPECT_EQ(view.AbsolutePosition(), 0);
+    EXPECT_EQ(view.Current()->City.toString(), "Sydney");  // AUS first
+    view.MoveLast();
+    EXPECT_EQ(view.Current()->City.toString(), "Seattle");  // WA last
+    view.MoveNext();
+    EXPECT_EQ(view.AbsolutePosition(), 9);
+
+    view.SetSource(core::CityViewKind::State, "Fl");
+    ASSERT_FALSE(view.Requery().isValid());
+    EXPECT_EQ(Cities(view.Records()), QStringList({"Miami", "Orlando", "Tampa"}));
+
+    // The editor passes the typed text in capitals.
+    view.SetSource(core::CityViewKind::CityFilter, "MIAMI");
+    ASSERT_FALSE(view.Requery().isValid());
+    EXPECT_EQ(Cities(view.Records()), QStringList({"Miami"}));
+    view.SetSource(core::CityViewKind::CityFilter, QString::fromUtf8("zürich").toUpper());
+    ASSERT_FALSE(view.Requery().isValid());
+    EXPECT_EQ(view.RecordCount(), 1);
+
+    view.SetSource(core::CityViewKind::CityFilter, "NOWHERE");
+    ASSERT_FALSE(view.Requery().isValid());
+    EXPECT_EQ(view.RecordCount(), 0);
+    EXPECT_EQ(view.AbsolutePosition(), -1);
+    EXPECT_EQ(view.Current(), nullptr);
+    EXPECT_FALSE(view.Edit());
+}
+
+TEST_F(CityDatabaseTest, CitySearchFindsTheFirstMatchInTheView) {
+    core::CityView view(conn_);
+    ASSERT_FALSE(view.Requery().isValid());
+    ASSERT_TRUE(view.CitySearch("coeur d'ALENE"));
+    EXPECT_EQ(view.Current()->State.toString(), "ID");
+    view.MoveFirst();
+    ASSERT_TRUE(view.CitySearch("springfield"));
+    EXPECT_DOUBLE_EQ(view.Current()->LongInDegrees.toDouble(), 89.65);
+
+    // Within a state's view, another state's city is not there.
+    view.SetSource(core::CityViewKind::State, "FL");
+    ASSERT_FALSE(view.Requery().isValid());
+    view.MoveLast();
+    EXPECT_FALSE(view.CitySearch("Seattle"));
+    EXPECT_EQ(view.AbsolutePosition(), 2);
+}
+
+TEST_F(CityDatabaseTest, RecordsAreAddedChangedAndDeleted) {
+    core::CityView view(conn_);
+    ASSERT_FALSE(view.Requery().isValid());
+
+    // A new record with State and City alone: the numbers stay NULL.
+    view.AddNew();
+    EXPECT_EQ(view.Update({"OR", "Bend", "", "", "", "", ""}), "");
+    ASSERT_FALSE(view.Requery().isValid());
+    EXPECT_EQ(view.RecordCount(), 11);
+    std::vector<core::CityRecord> records;
+    ASSERT_FALSE(core::CityRecordQuery(Db(), "OR", "Bend", &records).isValid());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].LongInDegrees.isNull());
+    EXPECT_TRUE(records[0].Timezone.isNull());
+    EXPECT_EQ(records[0].LongLatID.toInt(), 11);
+
+    // A change keeps the key; an apostrophe is stored as typed.
+    ASSERT_TRUE(view.CitySearch("Bend"));
+    ASSERT_TRUE(view.Edit());
+    EXPECT_EQ(view.Update({"OR", "Bend's Point", "121.31", "W", "44.06", "N", "8"}), "");
+    ASSERT_FALSE(core::CityRecordQuery(Db(), "or", "BEND'S POINT", &records).isValid());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].LongLatID.toInt(), 11);
+    EXPECT_DOUBLE_EQ(records[0].LatInDegrees.toDouble(), 44.06);
+    EXPECT_EQ(records[0].Timezone.toInt(), 8);
+
+    // The last city of a state goes, and the state with it.
+    ASSERT_FALSE(view.Requery().isValid());
+    ASSERT_TRUE(view.CitySearch("Bend's Point"));
+    EXPECT_EQ(view.Delete(), "");
+    QStringList states;
+    ASSERT_FALSE(core::StatesQuery(Db(), &states).isValid());
+    EXPECT_FALSE(states.contains("OR"));
+    ASSERT_FALSE(core::StateCitiesQuery(Db(), "OR", &records).isValid());
+    EXPECT_TRUE(records.empty());
+}
+
+TEST_F(CityDatabaseTest, ValuesThatDoNotFitTheirFieldAreRefused) {
+    struct Case {
+        const char* name;
+        core::CityFieldTexts texts;
+        const char* mentions;
+    };
+    const Case kCases[] = {
+        {"text as longitude", {"FL", "Keys", "abc", "W", "24", "N", "5"}, "Longitude"},
+        {"longitude beyond 180", {"FL", "Keys", "180.5", "W", "24", "N", "5"}, "Longitude"},
+        {"text as latitude", {"FL", "Keys", "81", "W", "2,4", "N", "5"}, "Latitude"},
+        {"latitude beyond 90", {"FL", "Keys", "81", "W", "91", "N", "5"}, "Latitude"},
+        {"zone beyond 12", {"FL", "Keys", "81", "W", "24", "N", "13"}, "TimeZone"},
+        {"zone not whole", {"FL", "Keys", "81", "W", "24", "N", "5.5"}, "TimeZone"},
+    };
+    core::CityView view(conn_);
+    ASSERT_FALSE(view.Requery().isValid());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        view.AddNew();
+        const QString why = view.Update(c.texts);
+        EXPECT_TRUE(why.contains(QLatin1String(c.mentions))) << why.toStdString();
+        // The new record stays open for typing.
+        EXPECT_EQ(view.Mode(), core::CityView::EditMode::AddNew);
+        view.CancelUpdate();
+    }
+    ASSERT_FALSE(view.Requery().isValid());
+    EXPECT_EQ(view.RecordCount(), 10);
+}
+
+TEST(CityFiles, TheUsersCopyIsMadeOnceFromTheInstalledOne) {
+    EnsureApplication();
+    QTemporaryDir installed, data;
+    const core::CityDbFiles files = testsupport::FixtureFiles(installed.path(), data.path());
+
+    // Neither file: a message naming both.
+    QSqlError e = core::EnsureUserCityDatabase(files);
+    ASSERT_TRUE(e.isValid());
+    EXPECT_TRUE(e.text().contains(QDir::toNativeSeparators(files.installed)));
+
+    testsupport::MakeFixtureCityDatabase(files.installed);
+    QFile::setPermissions(files.installed, QFile::ReadOwner | QFile::ReadUser);
+    ASSERT_FALSE(core::EnsureUserCityDatabase(files).isValid());
+    EXPECT_TRUE(QFileInfo(files.user).permissions() & QFile::WriteOwner);
+    EXPECT_FALSE(QFileInfo::exists(files.user + ".new"));
+
+    // The user's edits are never replaced by the installed copy.
+    testsupport::ExecOn(files.user, "DELETE FROM Table1 WHERE State = 'WA'");
+    ASSERT_FALSE(core::EnsureUserCityDatabase(files).isValid());
+    core::CityConnection conn("test.user");
+    ASSERT_FALSE(core::OpenCityDatabase(conn, files.user).isValid());
+    QStringList states;
+    ASSERT_FALSE(core::StatesQuery(conn.Database(), &states).isValid());
+    EXPECT_FALSE(states.contains("WA"));
+}
+
+TEST(CityFiles, FilesThatAreNoCityDatabaseDoNotOpen) {
+    EnsureApplication();
+    QTemporaryDir dir;
+    core::CityConnection conn("test.bad");
+    EXPECT_TRUE(core::OpenCityDatabase(conn, dir.filePath("missing.MDB")).isValid());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.MDB")));
+
+    QFile junk(dir.filePath("junk.MDB"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_TRUE(core::OpenCityDatabase(conn, junk.fileName()).isValid());
+    EXPECT_FALSE(conn.IsOpen());
+
+    testsupport::MakeFixtureCityDatabase(dir.filePath("other.MDB"));
+    testsupport::ExecOn(dir.filePath("other.MDB"), "DROP TABLE Table1");
+    EXPECT_TRUE(core::OpenCityDatabase(conn, dir.filePath("other.MDB")).isValid());
+}
+
+TEST(CityCsv, ReadsQuotedFieldsAndRefusesMalformedRows) {
+    const core::CsvParse p = core::ParseCsv("a,\"b, c\",\"say \"\"hi\"\"\"\r\nd,,\"e\nf\"\n\n");
+    ASSERT_TRUE(p.error.isEmpty());
+    ASSERT_EQ(p.rows.size(), 2u);
+    EXPECT_EQ(p.rows[0], QStringList({"a", "b, c", "say \"hi\""}));
+    EXPECT_EQ(p.rows[1], QStringList({"d", "", "e\nf"}));
+    EXPECT_FALSE(core::ParseCsv("a,\"b\n").error.isEmpty());
+
+    EnsureApplication();
+    QTemporaryDir dir;
+    core::CityConnection conn("test.csv");
+    ASSERT_FALSE(core::CreateCityDatabase(conn, dir.filePath("c.MDB")).isValid());
+    int count = -1;
+    const QString bad =
+        "State,City,LongInDegrees,LatInDegrees,LongChar,LatChar,Timezone\n"
+        "FL,Miami,80.19,25.77,W,N,5\n"
+        "FL,Tampa,east,27.95,W,N,5\n";
+    EXPECT_TRUE(core::LoadCitiesCsv(conn.Database(), bad, &count).isValid());
+    EXPECT_EQ(count, 0);
+    core::CityView view(conn);
+    ASSERT_FALSE(view.Requery().isValid());
+    EXPECT_EQ(view.RecordCount(), 0);  // nothing half-loaded
+}
+
+// The database the build installs holds every row of the city list.
+TEST(CityFiles, TheInstalledDatabaseHoldsTheCityList) {
+    EnsureApplication();
+    QFile csv(TARNWICK_CITY_CSV);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const int rows = static_cast<int>(csv.readAll().count('\n')) - 1;
+
+    const QString path = QStringLiteral(TARNWICK_RESOURCE_DIR "/Raror.MDB");
+    const QFileDevice::Permissions writeBits =
+        QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    EXPECT_FALSE(QFileInfo(path).permissions() & writeBits);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("Raror.MDB");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    core::CityConnection conn("test.installed");
+    ASSERT_FALSE(core::OpenCityDatabase(conn, copy).isValid());
+    core::CityView view(conn);
+    ASSERT_FALSE(view.Requery().isValid());
+    EXPECT_EQ(view.RecordCount(), rows);
+
+    std::vector<core::CityRecord> records;
+    ASSERT_FALSE(core::CityRecordQuery(conn.Database(), "CHE", "zürich", &records).isValid());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].Timezone.toInt(), -1);
+    EXPECT_EQ(records[0].LongChar.toString(), "E");
+    ASSERT_FALSE(core::CityRecordQuery(conn.Database(), "id", "COEUR D'ALENE", &records).isValid());
+    EXPECT_EQ(records.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,445 @@
+// The selection commands, the criterion pickers, the grid view and the
+// report as a user drives them from the record window, over the fixture year
+// and a filled year.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTimer>
+#include <memory>
+
+#include "calendar_ui/platform/twips.h"
+#include "fishing_db/criteria_panel.h"
+#include "fishing_db/grid_view.h"
+#include "fishing_db/record_window.h"
+#include "fishing_db/report_window.h"
+#include "selection_fixture.h"
+#include "window_support.h"
+
+namespace {
+
+using namespace fishing_db;
+using fishing_db_test::Dbids;
+using fishing_db_test::Dump;
+using Ids = std::vector<int>;
+
+// Accepts the printer set-up and sends the printout to a PDF file.
+class PdfPrinterSetup : public ui::PrinterSetupSeam {
+  public:
+    bool ShowPrinter(QPrinter& printer) override {
+        ++shown;
+        offeredFormat = printer.outputFormat();
+        offeredFile = printer.outputFileName();
+        if (!accept) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    }
+    QString path;
+    bool accept = true;
+    int shown = 0;
+    QPrinter::OutputFormat offeredFormat = QPrinter::NativeFormat;
+    QString offeredFile;
+};
+
+class PrintingLink : public fishing_db_test::StubLink {
+  public:
+    ui::PrinterSetupSeam& PrintDialog() override { return pdf; }
+    PdfPrinterSetup pdf;
+};
+
+int PdfPages(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QString pdf = QString::fromLatin1(f.readAll());
+    return static_cast<int>(pdf.count(QRegularExpression("/Type\\s*/Page(?!s)")));
+}
+
+class SelectionWindowTest : public fishing_db_test::YearFileTest {
+  protected:
+    void SetUp() override {
+        YearFileTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        path_ = Path("2003.mdb");
+        fishing_db_test::MakeFixtureYear(path_);
+        check_ = std::make_unique<YearConnection>("window check");
+        ASSERT_FALSE(OpenYearDatabase(*check_, path_).isValid());
+    }
+    void TearDown() override {
+        window_.reset();
+        check_.reset();
+        QLocale::setDefault(QLocale::system());
+        YearFileTest::TearDown();
+    }
+    frmTable1& Open(const QString& path) {
+        window_.reset();
+        st_.db.DbPath = path;
+        window_ = std::make_unique<frmTable1>(st_, printing_);
+        window_->show();
+        return *window_;
+    }
+    SelectionCriteriaPanel& Panel() { return *window_->CriteriaPanel(); }
+    QSqlDatabase Db() const { return check_->Database(); }
+    // The DBIDs of the record window's rows, in its order.
+    Ids Shown() {
+        Ids ids;
+        RecordSet& rs = window_->Data1();
+        const int at = rs.AbsolutePosition();
+        if (rs.MoveFirst()) {
+            do {
+                ids.push_back(rs.Field("DBID").toInt());
+            } while (rs.AbsolutePosition() < rs.RecordCount() - 1 && rs.MoveNext());
+        }
+        if (at >= 0) {
+            rs.MoveFirst();
+            for (int i = 0; i < at; ++i)
+                rs.MoveNext();
+        }
+        return ids;
+    }
+    std::vector<QString> Texts() { return printing_.TakeTexts(); }
+
+    core::CalendarState st_ = fishing_db_test::NewYorkCalendar(2003);
+    PrintingLink printing_;
+    QString path_;
+    std::unique_ptr<YearConnection> check_;
+    std::unique_ptr<frmTable1> window_;
+};
+
+TEST_F(SelectionWindowTest, ThePanelAfterLoad) {
+    Open(path_);
+    EXPECT_EQ(Panel().Check1(0)->text(), "Months Between");
+    EXPECT_TRUE(Panel().Check1(0)->isChecked());
+    EXPECT_FALSE(Panel().Check1(0)->isEnabled());
+    EXPECT_EQ(Panel().Check1(2)->toolTip(), "(1-7, 1=Sun..7=Sat)");
+    EXPECT_EQ(Panel().Check1(13)->text(), "All Rated Days");
+    EXPECT_EQ(Panel().Box(1)->text(), "1");
+    EXPECT_EQ(Panel().Box(2)->text(), "12");
+    EXPECT_TRUE(Panel().Box(7)->isReadOnly() == false);
+    EXPECT_TRUE(Panel().Box(5)->isReadOnly());
+    EXPECT_FALSE(Panel().MonthList()->isVisible());
+    EXPECT_EQ(window_->Label9()->text(), "Sorted by Date");
+}
+
+TEST_F(SelectionWindowTest, SelectShowsTable3InTheChosenOrder) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kAllRatedDays)->setChecked(true);
+    w.SortByCombo()->setCurrentText("Rated Fishing Days");
+    w.SortByCombo_Click();
+    // The choice alone reorders nothing.
+    EXPECT_EQ(Shown(), (Ids{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(w.Label9()->text(), "Sorted by Date");
+    w.cmdSelect()->click();
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(Shown(), (Ids{4, 5, 2, 1, 6}));
+    EXPECT_EQ(w.Label9()->text(), "Sorted by Fish Rating");
+    EXPECT_EQ(w.Data1().RecordSource(), "Select * from table3 order by Graphictype,juliandate");
+    EXPECT_EQ(w.Data1Caption(), "Record: 1 of 5 Record(s)");
+}
+
+TEST_F(SelectionWindowTest, AnEmptyBoxIsRefusedAndTheViewStays) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kMoonAgeBetween)->setChecked(true);
+    w.cmdSelect()->click();
+    EXPECT_EQ(Texts(), std::vector<QString>{"A box is checked with no data"});
+    EXPECT_EQ(w.Data1().RecordSource(), kTable1ByDate);
+}
+
+TEST_F(SelectionWindowTest, TypedTextIsRefusedBeforeAnyStep) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kBestDays)->setChecked(true);
+    w.cmdSelect()->click();
+    const QStringList table1 = Dump(Db(), "table1");
+    const QStringList table3 = Dump(Db(), "table3");
+    Panel().Check1(kIllumBetween)->setChecked(true);
+    Panel().Box(7)->setText("0; DROP TABLE table1");
+    Panel().Box(8)->setText("100");
+    w.cmdSelect()->click();
+    const std::vector<QString> texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].contains("is not a number")) << texts[0].toStdString();
+    EXPECT_EQ(Dump(Db(), "table1"), table1);
+    EXPECT_EQ(Dump(Db(), "table3"), table3);
+    EXPECT_EQ(Shown(), (Ids{1, 6}));
+}
+
+TEST_F(SelectionWindowTest, AFailingStepRollsBackAndTheViewStays) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kBestDays)->setChecked(true);
+    w.cmdSelect()->click();
+    ASSERT_EQ(Shown(), (Ids{1, 6}));
+    const QStringList table2 = Dump(Db(), "table2");
+    // table3 made a view that a step cannot drop as a table: the second step
+    // of the next selection fails after the first has replaced table2.
+    QSqlQuery q(Db());
+    ASSERT_TRUE(q.exec("DROP TABLE table3"));
+    ASSERT_TRUE(q.exec("CREATE VIEW table3 AS SELECT * FROM table2"));
+    Panel().Check1(kBestDays)->setChecked(false);
+    w.cmdSelect()->click();
+    const std::vector<QString> texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].startsWith("Data error event hit err:")) << texts[0].toStdString();
+    EXPECT_EQ(Dump(Db(), "table2"), table2);
+    EXPECT_EQ(Shown(), (Ids{1, 6}));
+    EXPECT_EQ(w.Data1().RecordSource(), "select * from table3 order by juliandate");
+}
+
+TEST_F(SelectionWindowTest, MonthsMenuClearsTheCriteriaAndShowsOneMonth) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kBestDays)->setChecked(true);
+    Panel().Box(0)->setText("5");
+    w.SortByCombo()->setCurrentText("Major1");
+    w.SortByCombo_Click();
+    w.mnuMonths()->actions()[2]->trigger();  // March
+    EXPECT_EQ(Shown(), (Ids{5, 6}));
+    EXPECT_FALSE(Panel().Check1(kBestDays)->isChecked());
+    EXPECT_TRUE(Panel().Check1(kMonthsBetween)->isChecked());
+    EXPECT_EQ(Panel().Box(0)->text(), "");
+    EXPECT_EQ(Panel().Box(1)->text(), "");
+    EXPECT_EQ(Panel().Box(2)->text(), "");
+    EXPECT_EQ(w.Label9()->text(), "Sorted by Date");
+    // Clear Text now leaves the month boxes as the menu left them; the next
+    // selection asks for the months.
+    Panel().Command2()->click();
+    EXPECT_EQ(Panel().Box(1)->text(), "");
+    w.cmdSelect()->click();
+    EXPECT_EQ(Texts(), std::vector<QString>{"A box is checked with no data"});
+}
+
+TEST_F(SelectionWindowTest, DaysMenuAndAllRecords) {
+    frmTable1& w = Open(path_);
+    ASSERT_EQ(w.mnuYears()->actions().size(), 14);
+    w.mnuYears()->actions()[5]->trigger();  // Weekends(Friday - Sunday)
+    EXPECT_EQ(Shown(), (Ids{1, 2, 4}));
+    w.mnuYears()->actions()[0]->trigger();  // Apogee Days
+    EXPECT_EQ(Shown(), (Ids{4}));
+    Panel().Check1(kBestDays)->setChecked(true);
+    w.cmdSelect()->click();
+    w.Command1()->click();
+    EXPECT_EQ(w.Data1().RecordSource(), kAllRecordsSource);
+    EXPECT_EQ(Shown(), (Ids{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Dump(Db(), "table3"), Dump(Db(), "table1"));
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(SelectionWindowTest, PickersFillTheBoxesFromTheirLists) {
+    Open(path_);
+    Panel().Box_Click(3);
+    ASSERT_TRUE(Panel().DOWList()->isVisible());
+    EXPECT_EQ(Panel().DOWList()->pos(), Panel().Box(3)->mapTo(&Panel(), QPoint(0, 0)));
+    Panel().DOWList()->activated(8);  // Fri-Sun
+    EXPECT_FALSE(Panel().DOWList()->isVisible());
+    EXPECT_EQ(Panel().Box(3)->text(), "9");
+    EXPECT_EQ(Panel().Box(4)->text(), "9");
+
+    Panel().Box_Click(5);
+    Panel().Combo2()->activated(40);
+    EXPECT_EQ(Panel().Box(5)->text(), "29");
+    Panel().Box_Click(0);
+    Panel().Combo2()->activated(0);
+    EXPECT_EQ(Panel().Box(0)->text(), "1");
+
+    // The month list left open, then the hour list opened for Text2: the
+    // month goes into the second month box.
+    Panel().Box_Click(1);
+    Panel().Box_Click(kText2);
+    EXPECT_TRUE(Panel().MonthList()->isVisible());
+    Panel().MonthList()->activated(6);
+    EXPECT_EQ(Panel().Box(1)->text(), "1");
+    EXPECT_EQ(Panel().Box(2)->text(), "7");
+    Panel().TimeCombo()->activated(13);
+    EXPECT_EQ(Panel().Box(kText2)->text(), "1:00 PM");
+    EXPECT_EQ(Panel().TimeCombo()->width(), ui::TwipsToPixels(1095));
+
+    Panel().Check1(kMoonWaxing)->setChecked(true);
+    Panel().Command3()->click();
+    EXPECT_FALSE(Panel().Check1(kMoonWaxing)->isChecked());
+    Panel().Command2()->click();
+    EXPECT_EQ(Panel().Box(3)->text(), "");
+    EXPECT_EQ(Panel().Box(kText2)->text(), "");
+    EXPECT_EQ(Panel().Box(2)->text(), "7");
+}
+
+TEST_F(SelectionWindowTest, GridShowsTheSelectionAndAPickMovesTheRecordWindow) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kMoonWaning)->setChecked(true);
+    w.cmdSelect()->click();
+    st_.db.JumpToSelected = true;
+    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    EXPECT_EQ(grid.windowTitle(), "Tarnwick DataBase Table View");
+    EXPECT_FALSE(st_.db.JumpToSelected);
+    EXPECT_EQ(grid.Model()->rowCount(), 3);
+    EXPECT_EQ(grid.Data1Caption(), "Record: 1");
+    QTableView* view = grid.DBGrid1();
+    QStringList shown;
+    for (int c = 0; c < grid.Model()->columnCount(); ++c) {
+        if (view->isColumnHidden(c)) continue;
+        shown << QString("%1 %2 %3")
+                     .arg(c)
+                     .arg(grid.Model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString())
+                     .arg(view->columnWidth(c));
+    }
+    EXPECT_EQ(shown,
+              (QStringList{"1 Date 77", "2  %  27", "3 Rate 30", "4 Age 27", "5 Wax 30",
+                           "6 Major 1  80", "7 Major 2  80", "11 SunRise  87", "12 SunSet   87"}));
+    EXPECT_EQ(grid.Model()->index(0, 1).data().toString(), "02/07/2003");
+    EXPECT_EQ(grid.Model()->index(1, 6).data().toString(), "02:00 PM");
+    EXPECT_EQ(grid.Model()->index(1, 11).data().toString(), "07:20 AM");
+
+    grid.DBGrid1_DblClick(1);
+    EXPECT_EQ(st_.db.SelectedDBID, 5);
+    EXPECT_TRUE(st_.db.JumpToSelected);
+    w.Form_Activate();
+    EXPECT_EQ(w.Data1().Field("DBID").toInt(), 5);
+    EXPECT_EQ(w.Label3()->text(), "Tue, March,11,2003");
+}
+
+TEST_F(SelectionWindowTest, TableViewAndReportOpenFromTheRecordWindow) {
+    frmTable1& w = Open(path_);
+    w.Data1().MoveNext();
+    w.Data1_Reposition();
+    st_.db.JumpToSelected = true;
+    st_.db.SelectedDBID = 7;
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* g = qobject_cast<frmTable2*>(top); g && g->isVisible()) g->mnuExit_Click();
+        }
+    });
+    w.mnutableview()->trigger();
+    EXPECT_FALSE(st_.db.JumpToSelected);
+    EXPECT_EQ(w.Data1().Field("DBID").toInt(), 2);
+
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* g = qobject_cast<frmTable2*>(top); g && g->isVisible())
+                g->DBGrid1_DblClick(3);
+        }
+    });
+    w.mnutableview()->trigger();
+    EXPECT_TRUE(st_.db.JumpToSelected);
+    EXPECT_EQ(st_.db.SelectedDBID, 4);
+    EXPECT_EQ(w.Data1().Field("DBID").toInt(), 4);
+
+    // Closing the report brings the picked row back.
+    w.Data1().MoveFirst();
+    w.Data1_Reposition();
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* r = qobject_cast<frmReport*>(top); r && r->isVisible()) r->mnuExit_Click();
+        }
+    });
+    w.Command4()->click();
+    EXPECT_EQ(w.Data1().Field("DBID").toInt(), 4);
+}
+
+TEST_F(SelectionWindowTest, GridChangesOnlyLogFieldsAndSavesThemToTable1) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kBestDays)->setChecked(true);
+    w.cmdSelect()->click();
+    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    GridModel& m = *grid.Model();
+    const int taken = 21, takenWith = 22, rate = 3, major1 = 6;
+    EXPECT_FALSE(m.flags(m.index(0, rate)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m.flags(m.index(0, major1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m.flags(m.index(0, taken)) & Qt::ItemIsEditable);
+    const QStringList before = Dump(Db(), "table1");
+    EXPECT_FALSE(m.setData(m.index(0, rate), 0, Qt::EditRole));
+    EXPECT_FALSE(m.setData(m.index(0, major1), "01:00", Qt::EditRole));
+    // Text that is not a number of fish would wipe the count: refused.
+    EXPECT_FALSE(m.setData(m.index(1, taken), "many", Qt::EditRole));
+    EXPECT_EQ(Dump(Db(), "table1"), before);
+
+    ASSERT_TRUE(m.setData(m.index(1, taken), " 12", Qt::EditRole));  // DBID 6
+    ASSERT_TRUE(m.setData(m.index(1, takenWith), "spinner", Qt::EditRole));
+    EXPECT_EQ(Scalar(path_, "SELECT TotalTaken FROM table1 WHERE DBID = 6").toInt(), 12);
+    EXPECT_EQ(Scalar(path_, "SELECT TakenWith FROM table1 WHERE DBID = 6").toString(), "spinner");
+    EXPECT_EQ(Scalar(path_, "SELECT TotalTaken FROM table3 WHERE DBID = 6").toInt(), 12);
+    EXPECT_EQ(m.index(1, taken).data().toString(), "12");
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(SelectionWindowTest, ReportListsTheRowsAndPrintsThemWithAClosingRule) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kBestDays)->setChecked(true);
+    w.cmdSelect()->click();
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    EXPECT_EQ(report.windowTitle(), "Tarnwick Database");
+    EXPECT_FALSE(w.ProgressBar1()->isVisible());
+    EXPECT_EQ(w.ProgressBar1()->maximum(), 2);
+    const QStringList lines = TextLines(report.Text());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0],
+              "001  01/04/2003  12:00 AM   12:25 PM  06:30 AM  06:45 PM      4     005  02    ");
+    EXPECT_TRUE(lines[1].startsWith("002  03/12/2003  02:01 PM "));
+    EXPECT_EQ(report.R1()->toPlainText(), lines.join('\n'));
+
+    printing_.pdf.path = QDir(Home()).filePath("report.pdf");
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printing_.pdf.accept = false;
+        report.mnuPrint_Click();
+        EXPECT_EQ(printing_.pdf.offeredFormat, QPrinter::PdfFormat);
+        EXPECT_EQ(printing_.pdf.offeredFile, ReportPdfPath());
+        printing_.pdf.accept = true;
+    } else {
+        report.mnuPrint_Click();
+    }
+    report.mnuPrint_Click();
+    // Each print adds a rule, a cancelled one too.
+    EXPECT_EQ(TextLines(report.Text()).mid(2), (QStringList{ReportRule(), ReportRule()}));
+    EXPECT_EQ(PdfPages(printing_.pdf.path), 1);
+}
+
+TEST_F(SelectionWindowTest, ASelectionWithoutRowsShowsAnEmptyGrid) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kBestDays)->setChecked(true);
+    Panel().Check1(kVeryGoodDays)->setChecked(true);
+    w.cmdSelect()->click();
+    ASSERT_EQ(w.Data1().RecordCount(), 0);
+    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    EXPECT_EQ(grid.Model()->rowCount(), 0);
+    EXPECT_EQ(grid.Data1Caption(), "Record: 0");
+    grid.DBGrid1_DblClick(0);
+    EXPECT_FALSE(st_.db.JumpToSelected);
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(SelectionWindowTest, AReportWithoutRowsIsEmpty) {
+    frmTable1& w = Open(path_);
+    w.mnuMonths()->actions()[11]->trigger();  // December: no fixture day
+    ASSERT_EQ(w.Data1().RecordCount(), 0);
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    EXPECT_EQ(report.Text(), "");
+}
+
+TEST_F(SelectionWindowTest, AThreePageReportOfAFilledYearPrintsToPdf) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    QFile::remove(path_);
+    const QString filled = Filled(st_);
+    ASSERT_EQ(filled, path_);
+    frmTable1& w = Open(filled);
+    Panel().Box(1)->setText("1");
+    Panel().Box(2)->setText("4");
+    w.cmdSelect()->click();
+    ASSERT_EQ(w.Data1().RecordCount(), 120);
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    printing_.pdf.path = QDir(Home()).filePath("year.pdf");
+    report.mnuPrint_Click();
+    // 120 lines and the rule: 58, 58 and 5 lines.
+    EXPECT_EQ(PaginateReport(report.Text()).size(), 3u);
+    EXPECT_EQ(PdfPages(printing_.pdf.path), 3);
+    EXPECT_TRUE(TextLines(report.Text())[99].startsWith("100  04/10/2003  "));
+}
+
+}  // namespace
