@@ -1,7 +1,7 @@
 #include "astronomy/apsides.h"
 
 #include <cmath>
-#include <span>
+#include <utility>
 
 #include "astronomy/angle_multiples.h"
 #include "astronomy/toolkit.h"
@@ -120,40 +120,84 @@ constexpr bool MultiplesWithin(const std::array<ApsisTerm, n>& terms, int maxD) 
 static_assert(MultiplesWithin(kPerigeeTerms, 24));
 static_assert(MultiplesWithin(kApogeeTerms, 12));
 
-// maxD: the largest multiple of D in the terms.
-template <int maxD>
-double PeriodicSum(std::span<const ApsisTerm> terms, double d, double m, double f, double t) {
+// One term of a table, its multiples known when compiling.
+template <const auto& Terms, size_t I, int maxD>
+double ApsisTermValue(const AngleMultiples<maxD>& dm, const AngleMultiples<2>& mm,
+                      const AngleMultiples<4>& fm, double t) {
+    constexpr ApsisTerm term = Terms[I];
+    const double coef = term.CoefT == 0 ? term.Coef : term.Coef + term.CoefT * t;
+    return coef * PointOf<term.D, term.M, term.F>(dm, mm, fm).sin;
+}
+
+// The periodic sum of a table, term by term in table order; maxD: the largest
+// multiple of D in the terms.
+template <const auto& Terms, int maxD>
+double PeriodicSum(Unit d, Unit m, Unit f, double t) {
     const AngleMultiples<maxD> dm(d);
     const AngleMultiples<2> mm(m);
     const AngleMultiples<4> fm(f);
-    double sum = 0;
-    for (const ApsisTerm& term : terms) {
-        const double coef = term.CoefT == 0 ? term.Coef : term.Coef + term.CoefT * t;
-        sum += coef * (dm[term.D] * mm[term.M] * fm[term.F]).sin;
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        double sum = 0;
+        ((sum += ApsisTermValue<Terms, I, maxD>(dm, mm, fm, t)), ...);
+        return sum;
     }
-    return sum;
+    (std::make_index_sequence<Terms.size()>());
+}
+
+}  // namespace
+
+namespace {
+
+// D, M and F of the lunation series, degrees: c0 + c1 k + c2 T^2 + c3 T^3 + c4 T^4.
+constexpr std::array<double, 5> kD = {171.9179, 335.9106046, -0.010025, 0.00001156, 0.000000055};
+constexpr std::array<double, 5> kM = {347.3477, 27.1577721, -0.0008323, 0.000001, 0};
+constexpr std::array<double, 5> kF = {316.6109, 364.5287911, -0.0125131, 0.0000148, 0};
+constexpr double kLunationsPerCentury = 1325.55;
+
+// The instant of k (k0 for a perigee, k0 + 0.5 for the apogee) from the
+// points of its arguments.
+ApsisInstant FromPoints(double k, bool apogee, Unit d, Unit m, Unit f) {
+    const double t = k / kLunationsPerCentury;
+    const double t2 = t * t;
+    ApsisInstant r;
+    r.MeanJDE =
+        2451534.6698 + 27.55454988 * k - t2 * (0.0006886 - t * (0.000001098 + 0.0000000052 * t));
+    r.Sum = apogee ? PeriodicSum<kApogeeTerms, 12>(d, m, f, t)
+                   : PeriodicSum<kPerigeeTerms, 24>(d, m, f, t);
+    return r;
+}
+
+ApsisWalk::Apsis ApsisAt(double k) {
+    return {LunationAngle(kD, kLunationsPerCentury, k), LunationAngle(kM, kLunationsPerCentury, k),
+            LunationAngle(kF, kLunationsPerCentury, k)};
 }
 
 }  // namespace
 
 ApsisInstant ApsisOfLunation(double k0, bool apogee) {
     const double k = apogee ? k0 + 0.5 : k0;
-    const double t = k / 1325.55;
-    const double t2 = t * t;
-    ApsisInstant r;
-    r.MeanJDE =
-        2451534.6698 + 27.55454988 * k - t2 * (0.0006886 - t * (0.000001098 + 0.0000000052 * t));
-    // The angles go into the sines unreduced: the sine reduces its argument
-    // exactly, so reducing into one turn first would change the instants by
-    // less than a millisecond and only cost time.
-    const double d =
-        (171.9179 + 335.9106046 * k - 0.010025 * t2 + 0.00001156 * t2 * t + 0.000000055 * t2 * t2) *
-        DegToRad;
-    const double m = (347.3477 + 27.1577721 * k - 0.0008323 * t2 + 0.000001 * t2 * t) * DegToRad;
-    const double f = (316.6109 + 364.5287911 * k - 0.0125131 * t2 + 0.0000148 * t2 * t) * DegToRad;
-    r.Sum = apogee ? PeriodicSum<12>(kApogeeTerms, d, m, f, t)
-                   : PeriodicSum<24>(kPerigeeTerms, d, m, f, t);
-    return r;
+    const ApsisWalk::Apsis a = ApsisAt(k);
+    return FromPoints(k, apogee, a.d.Point(), a.m.Point(), a.f.Point());
+}
+
+void ApsisWalk::Apsis::Step() {
+    d.Step();
+    m.Step();
+    f.Step();
+}
+
+ApsisWalk::ApsisWalk(double k0) : k0_(k0), perigee_(ApsisAt(k0)), apogee_(ApsisAt(k0 + 0.5)) {}
+
+void ApsisWalk::Next(EngineState& s, const LocationState& loc) {
+    const ApsisInstant p =
+        FromPoints(k0_, false, perigee_.d.Point(), perigee_.m.Point(), perigee_.f.Point());
+    const ApsisInstant a =
+        FromPoints(k0_ + 0.5, true, apogee_.d.Point(), apogee_.m.Point(), apogee_.f.Point());
+    s.PerigeeApogee[1] = p.MeanJDE + p.Sum - loc.ZoneDays - loc.DstDays;
+    s.PerigeeApogee[2] = a.MeanJDE + a.Sum - loc.ZoneDays - loc.DstDays;
+    perigee_.Step();
+    apogee_.Step();
+    k0_ += 1;
 }
 
 double ApsisCycles(double jd) {
@@ -162,11 +206,7 @@ double ApsisCycles(double jd) {
 }
 
 void MoonPerigeeApogeeOfLunation(EngineState& s, const LocationState& loc, double k0) {
-    for (int i = 0; i < 2; ++i) {
-        const ApsisInstant a = ApsisOfLunation(k0, i == 1);
-        s.PerigeeApogee[static_cast<size_t>(i) + 1] =
-            a.MeanJDE + a.Sum - loc.ZoneDays - loc.DstDays;
-    }
+    ApsisWalk(k0).Next(s, loc);
 }
 
 void MoonPerigeeApogee(EngineState& s, const LocationState& loc, double jd) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "astronomy/angle_multiples.h"
 #include "astronomy/engine_state.h"
 
 namespace astro {
@@ -40,6 +41,25 @@ double ApsisCycles(double jd);
 // s.PerigeeApogee (1 perigee, 2 apogee): the dynamical instant taken for
 // universal time, less the zone and the daylight-saving offset.
 void MoonPerigeeApogeeOfLunation(EngineState& s, const LocationState& loc, double k0);
+
+// MoonPerigeeApogeeOfLunation of k0, k0 + 1, ... one call of Next after the
+// other, the points of the arguments carried from lunation to lunation by
+// rotation.
+class ApsisWalk {
+  public:
+    explicit ApsisWalk(double k0);
+    void Next(EngineState& s, const LocationState& loc);
+
+    // The points of D, M, F of one apsis.
+    struct Apsis {
+        LunationAngle d, m, f;
+        void Step();
+    };
+
+  private:
+    double k0_;
+    Apsis perigee_, apogee_;
+};
 
 // MoonPerigeeApogeeOfLunation of k0 = ApsisCycles(jd) truncated toward zero.
 void MoonPerigeeApogee(EngineState& s, const LocationState& loc, double jd);

@@ -1,6 +1,7 @@
 #include "astronomy/declination.h"
 
 #include <cmath>
+#include <utility>
 
 #include "astronomy/angle_multiples.h"
 #include "astronomy/toolkit.h"
@@ -122,36 +123,103 @@ struct ExtremeBase {
 constexpr ExtremeBase kNorthBase = {152.2029, 14.8591, 4.6881, 325.8867, 2451562.5897};
 constexpr ExtremeBase kSouthBase = {345.6676, 1.3951, 186.21, 145.1633, 2451548.9289};
 
+// One term of a table, its multiples and form known when compiling.
+template <const std::array<DeclinationTerm, 44>& Terms, size_t I>
+double DeclinationTermValue(const AngleMultiples<2>& dm, const AngleMultiples<1>& mm,
+                            const AngleMultiples<3>& mpm, const AngleMultiples<3>& fm, double e) {
+    constexpr DeclinationTerm t = Terms[I];
+    const Unit arg = PointOf<t.D, t.M, t.Mp, t.F>(dm, mm, mpm, fm);
+    double v = t.Coef * (t.Cosine ? arg.cos : arg.sin);
+    if constexpr (t.EPower == 1) v *= e;
+    return v;
+}
+
+// The periodic sum of a table, term by term in table order.
+template <const std::array<DeclinationTerm, 44>& Terms>
+double DeclinationSum(const AngleMultiples<2>& dm, const AngleMultiples<1>& mm,
+                      const AngleMultiples<3>& mpm, const AngleMultiples<3>& fm, double e) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        double sum = 0;
+        ((sum += DeclinationTermValue<Terms, I>(dm, mm, mpm, fm, e)), ...);
+        return sum;
+    }
+    (std::make_index_sequence<44>());
+}
+
 }  // namespace
 
-DeclinationInstant DeclinationOfLunation(double k, bool north) {
+namespace {
+
+// Rates of D, M, M', F per lunation and their parts in T^2 and T^3 (degrees);
+// the constant parts are the base's.
+constexpr std::array<double, 5> kDRates = {0, 333.0705546, -0.0004025, -0.00000011, 0};
+constexpr std::array<double, 5> kMRates = {0, 26.9281592, -0.0000544, 0.0000001, 0};
+constexpr std::array<double, 5> kMpRates = {0, 356.9562795, 0.0103126, 0.00001251, 0};
+constexpr std::array<double, 5> kFRates = {0, 1.4467806, -0.0020708, 0.00000215, 0};
+constexpr double kLunationsPerCentury = 1336.86;
+
+std::array<double, 5> WithBase(std::array<double, 5> rates, double base) {
+    rates[0] = base;
+    return rates;
+}
+
+DeclinationInstant FromPoints(double k, bool north, Unit d, Unit m, Unit mp, Unit f) {
     const ExtremeBase& b = north ? kNorthBase : kSouthBase;
-    const auto& terms = north ? kMaxNorthTerms : kMaxSouthTerms;
-    const double t = k / 1336.86;
+    const double t = k / kLunationsPerCentury;
     const double t2 = t * t;
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
-    // The angles go into the sines unreduced: the sine reduces its argument
-    // exactly, so reducing into one turn first would change the instants by
-    // less than a millisecond and only cost time.
-    const double d = (b.D0 + 333.0705546 * k - 0.0004025 * t2 - 0.00000011 * t2 * t) * DegToRad;
-    const double m = (b.M0 + 26.9281592 * k - 0.0000544 * t2 + 0.0000001 * t2 * t) * DegToRad;
-    const double mp = (b.Mp0 + 356.9562795 * k + 0.0103126 * t2 + 0.00001251 * t2 * t) * DegToRad;
-    const double f = (b.F0 + 1.4467806 * k - 0.0020708 * t2 + 0.00000215 * t2 * t) * DegToRad;
     const AngleMultiples<2> dm(d);
     const AngleMultiples<1> mm(m);
     const AngleMultiples<3> mpm(mp);
     const AngleMultiples<3> fm(f);
-    double sum = 0;
-    for (const DeclinationTerm& term : terms) {
-        const Unit arg = dm[term.D] * mm[term.M] * mpm[term.Mp] * fm[term.F];
-        double v = term.Coef * (term.Cosine ? arg.cos : arg.sin);
-        if (term.EPower == 1) v *= e;
-        sum += v;
-    }
+    const double sum = north ? DeclinationSum<kMaxNorthTerms>(dm, mm, mpm, fm, e)
+                             : DeclinationSum<kMaxSouthTerms>(dm, mm, mpm, fm, e);
     DeclinationInstant r;
     r.MeanJDE = b.J0 + 27.321582241 * k + 0.000100695 * t2 - 0.000000141 * t2 * t;
     r.Sum = sum;
     return r;
+}
+
+DeclinationWalk::Extreme ExtremeAt(const ExtremeBase& b, double k) {
+    return {LunationAngle(WithBase(kDRates, b.D0), kLunationsPerCentury, k),
+            LunationAngle(WithBase(kMRates, b.M0), kLunationsPerCentury, k),
+            LunationAngle(WithBase(kMpRates, b.Mp0), kLunationsPerCentury, k),
+            LunationAngle(WithBase(kFRates, b.F0), kLunationsPerCentury, k)};
+}
+
+void Store(EngineState& s, const LocationState& loc, const DeclinationInstant& n,
+           const DeclinationInstant& so) {
+    s.MaxDecl[1] = n.MeanJDE + n.Sum - loc.ZoneDays - loc.DstDays;
+    s.MaxDecl[3] = n.Sum;
+    s.MaxDecl[2] = so.MeanJDE + so.Sum - loc.ZoneDays - loc.DstDays;
+    s.MaxDecl[4] = so.Sum;
+}
+
+}  // namespace
+
+DeclinationInstant DeclinationOfLunation(double k, bool north) {
+    const DeclinationWalk::Extreme w = ExtremeAt(north ? kNorthBase : kSouthBase, k);
+    return FromPoints(k, north, w.d.Point(), w.m.Point(), w.mp.Point(), w.f.Point());
+}
+
+void DeclinationWalk::Extreme::Step() {
+    d.Step();
+    m.Step();
+    mp.Step();
+    f.Step();
+}
+
+DeclinationWalk::DeclinationWalk(double k)
+    : k_(k), north_(ExtremeAt(kNorthBase, k)), south_(ExtremeAt(kSouthBase, k)) {}
+
+void DeclinationWalk::Next(EngineState& s, const LocationState& loc) {
+    const Extreme& n = north_;
+    const Extreme& so = south_;
+    Store(s, loc, FromPoints(k_, true, n.d.Point(), n.m.Point(), n.mp.Point(), n.f.Point()),
+          FromPoints(k_, false, so.d.Point(), so.m.Point(), so.mp.Point(), so.f.Point()));
+    north_.Step();
+    south_.Step();
+    k_ += 1;
 }
 
 double DeclinationCycles(double jd) {
@@ -160,12 +228,7 @@ double DeclinationCycles(double jd) {
 }
 
 void MoonMaxDeclinationsOfLunation(EngineState& s, const LocationState& loc, double k) {
-    const DeclinationInstant n = DeclinationOfLunation(k, true);
-    s.MaxDecl[1] = n.MeanJDE + n.Sum - loc.ZoneDays - loc.DstDays;
-    s.MaxDecl[3] = n.Sum;
-    const DeclinationInstant so = DeclinationOfLunation(k, false);
-    s.MaxDecl[2] = so.MeanJDE + so.Sum - loc.ZoneDays - loc.DstDays;
-    s.MaxDecl[4] = so.Sum;
+    DeclinationWalk(k).Next(s, loc);
 }
 
 void MoonMaxDeclinations(EngineState& s, const LocationState& loc, double jd) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "astronomy/angle_multiples.h"
 #include "astronomy/engine_state.h"
 
 namespace astro {
@@ -42,6 +43,25 @@ double DeclinationCycles(double jd);
 // dynamical instant taken for universal time, less the zone and the
 // daylight-saving offset), 3 and 4 their periodic sums.
 void MoonMaxDeclinationsOfLunation(EngineState& s, const LocationState& loc, double k);
+
+// MoonMaxDeclinationsOfLunation of the lunations k, k + 1, ... one call of
+// Next after the other, the points of the arguments carried from lunation to
+// lunation by rotation.
+class DeclinationWalk {
+  public:
+    explicit DeclinationWalk(double k);
+    void Next(EngineState& s, const LocationState& loc);
+
+    // The points of D, M, M', F of one extreme.
+    struct Extreme {
+        LunationAngle d, m, mp, f;
+        void Step();
+    };
+
+  private:
+    double k_;
+    Extreme north_, south_;
+};
 
 // MoonMaxDeclinationsOfLunation of k = DeclinationCycles(jd) truncated
 // toward zero.

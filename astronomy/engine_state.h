@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace astro {
@@ -68,6 +69,15 @@ struct EngineState {
     double SunDist = 0;             // astronomical units
     double SunRA = 0, SunDec = 0;   // Sun of the last MoonPosition, radians
     int16_t RiseSetFlag = 0;        // status of the last RiseTransitSet
+    // The last nutations computed, by the exact Julian Day they were taken
+    // for: the Sun's and the Moon's places of a day share their instants, and
+    // the figures of the hour-bar time share theirs. Read only by Nutation.
+    struct NutationMemo {
+        double jd = std::numeric_limits<double>::quiet_NaN();  // matches no day
+        double lon = 0, obl = 0;                               // radians
+    };
+    std::array<NutationMemo, 8> NutationMemos{};
+    uint8_t NextNutationMemo = 0;
 
     // The Sun's day figures (SunDayFigures).
     SunTimesTable SunTimes{};

@@ -1,6 +1,7 @@
 #include "astronomy/moon.h"
 
 #include <cmath>
+#include <utility>
 
 #include "astronomy/angle_multiples.h"
 #include "astronomy/moon_light.h"
@@ -10,11 +11,11 @@
 
 namespace astro {
 
-const std::array<MoonLonDistTerm, 60> kMoonLonDistTerms = {{
+constexpr std::array<MoonLonDistTerm, 60> kMoonLonDistTerms = {{
 #include "astronomy/tables/moon_lon_dist_terms.inc"
 }};
 
-const std::array<MoonLatTerm, 60> kMoonLatTerms = {{
+constexpr std::array<MoonLatTerm, 60> kMoonLatTerms = {{
 #include "astronomy/tables/moon_lat_terms.inc"
 }};
 
@@ -60,6 +61,30 @@ MoonArguments MoonMeanArguments(double jd) {
 
 namespace {
 
+// One row of each series, its multiples known when compiling; a zero
+// coefficient adds nothing. factor: the powers of E by the multiple of M.
+template <size_t I>
+void AddLonDistTerm(MoonSums& r, const AngleMultiples<4>& d, const AngleMultiples<2>& m,
+                    const AngleMultiples<4>& mp, const AngleMultiples<3>& f,
+                    const double (&factor)[5], bool withDistance) {
+    constexpr MoonLonDistTerm k = kMoonLonDistTerms[I];
+    const Unit u = PointOf<k.d, k.m, k.mp, k.f>(d, m, mp, f);
+    const double w = factor[k.m + 2];
+    if constexpr (k.l != 0) r.l += k.l * w * u.sin;
+    if constexpr (k.r != 0) {
+        if (withDistance) r.r += k.r * w * u.cos;
+    }
+}
+
+template <size_t I>
+void AddLatTerm(MoonSums& r, const AngleMultiples<4>& d, const AngleMultiples<2>& m,
+                const AngleMultiples<4>& mp, const AngleMultiples<3>& f,
+                const double (&factor)[5]) {
+    constexpr MoonLatTerm k = kMoonLatTerms[I];
+    if constexpr (k.b != 0)
+        r.b += k.b * factor[k.m + 2] * PointOf<k.d, k.m, k.mp, k.f>(d, m, mp, f).sin;
+}
+
 // The sums of MoonPeriodicSums; withDistance false leaves the distance sum 0.
 // Every row's argument is a whole combination of D, M, M' and F, so its sine
 // and cosine come from theirs by the addition theorems: the values of sin and
@@ -76,22 +101,11 @@ MoonSums PeriodicSums(const MoonArguments& a, bool withDistance) {
     const AngleMultiples<2> m(a.m);
     const AngleMultiples<4> mp(a.mp);
     const AngleMultiples<3> f(a.f);
-    const auto termUnit = [&](int kd, int km, int kmp, int kf) {
-        Unit u = d[kd];
-        if (km != 0) u = u * m[km];
-        if (kmp != 0) u = u * mp[kmp];
-        if (kf != 0) u = u * f[kf];
-        return u;
-    };
-
     MoonSums r{0, 0, 0};
-    for (const MoonLonDistTerm& k : kMoonLonDistTerms) {
-        const Unit u = termUnit(k.d, k.m, k.mp, k.f);
-        const double w = factor[k.m + 2];
-        // A zero coefficient adds nothing.
-        if (k.l != 0) r.l += k.l * w * u.sin;
-        if (withDistance && k.r != 0) r.r += k.r * w * u.cos;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (AddLonDistTerm<I>(r, d, m, mp, f, factor, withDistance), ...);
     }
+    (std::make_index_sequence<kMoonLonDistTerms.size()>());
     Unit lp;
     SinCos(a.lp, lp.sin, lp.cos);
     const double sinA1 = std::sin(a1);
@@ -99,10 +113,10 @@ MoonSums PeriodicSums(const MoonArguments& a, bool withDistance) {
     r.l += 0.001962 * (lp * f[-1]).sin;  // L' - F
     r.l += 0.000318 * std::sin(a2);
 
-    for (const MoonLatTerm& k : kMoonLatTerms) {
-        if (k.b == 0) continue;
-        r.b += k.b * factor[k.m + 2] * termUnit(k.d, k.m, k.mp, k.f).sin;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (AddLatTerm<I>(r, d, m, mp, f, factor), ...);
     }
+    (std::make_index_sequence<kMoonLatTerms.size()>());
     const double a3 = AdditiveArgument(313.45, 481266.484, a.t);
     r.b += -0.002235 * lp.sin;
     r.b += 0.000382 * std::sin(a3);

@@ -1,12 +1,14 @@
 #include "astronomy/nutation.h"
 
 #include <cmath>
+#include <utility>
 
+#include "astronomy/angle_multiples.h"
 #include "astronomy/toolkit.h"
 
 namespace astro {
 
-const std::array<NutationTerm, 63> kNutationTerms = {{
+constexpr std::array<NutationTerm, 63> kNutationTerms = {{
 #include "astronomy/tables/nutation_terms.inc"
 }};
 
@@ -23,18 +25,14 @@ double Argument(const double (&c)[4], double t) {
     return Modulo(Polynomial3(c, t) * DegToRad, TwoPi);
 }
 
-using UnitPowers = std::array<Unit, 7>;
-
-// The points of -3x .. 3x, index k + 3 for k x.
-UnitPowers Powers(double x) {
-    UnitPowers p;
-    p[3] = {1, 0};
-    SinCos(x, p[4].sin, p[4].cos);
-    p[5] = p[4] * p[4];
-    p[6] = p[5] * p[4];
-    for (int k = 1; k <= 3; ++k)
-        p[3 - k] = {p[3 + k].cos, -p[3 + k].sin};
-    return p;
+// One term, its multiples known when compiling, into dpsi and deps.
+template <size_t I>
+void AddNutationTerm(double& dpsi, double& deps, const std::array<AngleMultiples<3>, 5>& p,
+                     double t) {
+    constexpr NutationTerm k = kNutationTerms[I];
+    const Unit u = PointOf<k.d, k.m, k.mp, k.f, k.om>(p[0], p[1], p[2], p[3], p[4]);
+    dpsi += (k.s + k.st * t) * u.sin;
+    if constexpr (k.c != 0) deps += (k.c + k.ct * t) * u.cos;
 }
 
 }  // namespace
@@ -49,32 +47,35 @@ double MeanObliquity(double jd) {
 }
 
 void Nutation(EngineState& s, double jd) {
+    for (const EngineState::NutationMemo& m : s.NutationMemos) {
+        if (m.jd == jd) {
+            s.NutLon = m.lon;
+            s.NutObl = m.obl;
+            return;
+        }
+    }
     const double t = (jd - 2451545.0) / 36525.0;
     const double args[5] = {Argument(kElongation, t), Argument(kSunAnomaly, t),
                             Argument(kMoonAnomaly, t), Argument(kMoonLatitude, t),
                             Argument(kOmega, t)};
 
-    // cos and sin of k times each fundamental argument, k = -3..3 (index
-    // k + 3). A term's argument is a whole combination of the five, so its
+    // cos and sin of k times each fundamental argument, k = -3..3. A term's
+    // argument is a whole combination of the five, so its
     // sine and cosine follow from these by the addition theorems: the values
     // of sin and cos of the summed argument up to rounding, for five calls
     // instead of a hundred.
-    UnitPowers powers[5];
-    for (int j = 0; j < 5; ++j)
-        powers[j] = Powers(args[j]);
-
+    const std::array<AngleMultiples<3>, 5> points = {
+        AngleMultiples<3>(args[0]), AngleMultiples<3>(args[1]), AngleMultiples<3>(args[2]),
+        AngleMultiples<3>(args[3]), AngleMultiples<3>(args[4])};
     double dpsi = 0, deps = 0;
-    for (const NutationTerm& k : kNutationTerms) {
-        Unit u = powers[0][k.d + 3];
-        if (k.m != 0) u = u * powers[1][k.m + 3];
-        if (k.mp != 0) u = u * powers[2][k.mp + 3];
-        if (k.f != 0) u = u * powers[3][k.f + 3];
-        if (k.om != 0) u = u * powers[4][k.om + 3];
-        dpsi += (k.s + k.st * t) * u.sin;
-        if (k.c != 0) deps += (k.c + k.ct * t) * u.cos;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (AddNutationTerm<I>(dpsi, deps, points, t), ...);
     }
+    (std::make_index_sequence<kNutationTerms.size()>());
     s.NutLon = dpsi * DegToRad / 3600;
     s.NutObl = deps * DegToRad / 3600;
+    s.NutationMemos[s.NextNutationMemo] = {jd, s.NutLon, s.NutObl};
+    s.NextNutationMemo = static_cast<uint8_t>((s.NextNutationMemo + 1) % s.NutationMemos.size());
 }
 
 }  // namespace astro

@@ -26,7 +26,8 @@ extern const std::array<NutationTerm, 63> kNutationTerms;
 // Mean obliquity of the ecliptic, radians.
 double MeanObliquity(double jd);
 
-// Sets s.NutLon and s.NutObl (radians) for the instant jd.
+// Sets s.NutLon and s.NutObl (radians) for the instant jd; an instant of
+// the last few calls takes the values they computed.
 void Nutation(EngineState& s, double jd);
 
 }  // namespace astro

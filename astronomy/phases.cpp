@@ -1,6 +1,7 @@
 #include "astronomy/phases.h"
 
 #include <cmath>
+#include <utility>
 
 #include "astronomy/angle_multiples.h"
 #include "astronomy/delta_t.h"
@@ -46,7 +47,7 @@ constexpr std::array<std::array<int16_t, 4>, 27> PhaseArgs = {{
     {2, 1, 0, 2},    // 26 M' + 2M (quarters, E^2)
 }};
 
-const std::array<std::array<double, 3>, 27> PhaseCoef = {{
+constexpr std::array<std::array<double, 3>, 27> PhaseCoef = {{
     {0, 0, 0},
     {-0.40720, -0.40614, -0.62801},  // 1
     {0.17241, 0.17302, 0.17172},     // 2
@@ -118,34 +119,48 @@ constexpr bool PhaseArgsWithin() {
 }
 static_assert(PhaseArgsWithin());
 
+// Row i of the periodic terms in column Column, its multiples known when
+// compiling; a row with a zero coefficient belongs to the other columns and
+// adds nothing.
+template <size_t Column, size_t I>
+void AddPhaseTerm(double& sum, const AngleMultiples<3>& mm, const AngleMultiples<4>& mpm,
+                  const AngleMultiples<2>& fm, const double (&ePower)[3]) {
+    constexpr double coef = PhaseCoef[I][Column];
+    if constexpr (coef != 0) {
+        constexpr auto a = PhaseArgs[I];
+        sum += coef * (PointOf<a[0], a[1], a[2]>(mm, mpm, fm).sin * ePower[a[3]]);
+    }
+}
+
+// The periodic sum of one column (0 New Moon, 1 Full Moon, 2 the quarters),
+// rows 1..26 in table order.
+template <size_t Column>
+double PhaseSum(const AngleMultiples<3>& mm, const AngleMultiples<4>& mpm,
+                const AngleMultiples<2>& fm, const double (&ePower)[3]) {
+    double sum = 0;
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        (AddPhaseTerm<Column, I + 1>(sum, mm, mpm, fm, ePower), ...);
+    }
+    (std::make_index_sequence<PhaseArgs.size() - 1>());
+    return sum;
+}
+
 // One phase (q = 0 New Moon, 1 First Quarter, 2 Full Moon, 3 Last Quarter)
-// at kq = k + q / 4 and its centuries tq: the mean phase with the node term,
-// the periodic terms and the correction of the quarters (days, JDE).
-double PhaseBeforePlanetaryTerms(double kq, double tq, int q) {
+// at kq = k + q / 4 and its centuries tq, from the points of its arguments
+// M, M', F and Omega: the mean phase with the node term, the periodic terms
+// and the correction of the quarters (days, JDE).
+double PhaseBeforePlanetaryTerms(double kq, double tq, int q, Unit m, Unit mp, Unit f, Unit om) {
     double jde = MeanPhaseTerm(0, kq, tq);
-    // The angles go into the sines unreduced: the sine reduces its argument
-    // exactly, so reducing into one turn first would change the instants by
-    // less than a millisecond and only cost time.
-    const double m = MeanPhaseTerm(1, kq, tq) * DegToRad;
-    const double mp = MeanPhaseTerm(2, kq, tq) * DegToRad;
-    const double f = MeanPhaseTerm(3, kq, tq) * DegToRad;
-    const double om = MeanPhaseTerm(4, kq, tq) * DegToRad;
-    jde -= 0.00017 * std::sin(om);
+    jde -= 0.00017 * om.sin;
 
     const double e = 1 - tq * (0.002516 + 0.0000074 * tq);
     const double ePower[3] = {1, e, e * e};  // E^0, E, E^2
-    const size_t column = q == 0 ? 0 : q == 2 ? 1 : 2;
     const AngleMultiples<3> mm(m);
     const AngleMultiples<4> mpm(mp);
     const AngleMultiples<2> fm(f);
-    double sum = 0;
-    for (size_t i = 1; i < PhaseArgs.size(); ++i) {
-        const double coef = PhaseCoef[i][column];
-        if (coef == 0) continue;  // adds nothing; the row belongs to the other column
-        const auto& a = PhaseArgs[i];
-        sum += coef * ((mm[a[0]] * mpm[a[1]] * fm[a[2]]).sin * ePower[a[3]]);
-    }
-    jde += sum;
+    jde += q == 0   ? PhaseSum<0>(mm, mpm, fm, ePower)
+           : q == 2 ? PhaseSum<1>(mm, mpm, fm, ePower)
+                    : PhaseSum<2>(mm, mpm, fm, ePower);
 
     if (q == 1 || q == 3) {
         double w = 0.00306 - 0.00038 * e * mm[1].cos + 0.00026 * mpm[1].cos;
@@ -156,14 +171,44 @@ double PhaseBeforePlanetaryTerms(double kq, double tq, int q) {
     return jde;
 }
 
-// The advance of the planetary arguments A2..A14 from one phase to the next
-// (a quarter of each rate per lunation), as a point on the unit circle.
-const std::array<Unit, 15>& QuarterAdvance() {
-    static const std::array<Unit, 15> advance = [] {
-        std::array<Unit, 15> r{};
-        for (size_t a = 2; a < PhaseAddTerms.size(); ++a) {
-            SinCos(PhaseAddTerms[a][1] * 0.25 * DegToRad, r[a].sin, r[a].cos);
-        }
+// The point of an angle given in degrees.
+Unit PointOfDegrees(double deg) {
+    Unit u;
+    SinCos(deg * DegToRad, u.sin, u.cos);
+    return u;
+}
+
+// The point of a small angle (radians, below 1e-5 here): its sine and
+// cosine to the last place from the first terms of their series.
+Unit PointOfSmallAngle(double x) {
+    return {1 - x * x / 2, x - x * x * x / 6};
+}
+
+// The part of argument `row` of MeanPhaseCoef (rows 1..4) that is not linear
+// in k, degrees.
+double NonLinearPart(int row, double t) {
+    const auto& c = MeanPhaseCoef[static_cast<size_t>(row)];
+    return t * t * (c[2] + t * (c[3] + c[4] * t));
+}
+
+// A1's part that is not linear in k, degrees.
+double A1NonLinearPart(double t) {
+    return -0.009173 * t * t;
+}
+
+// The advance from one phase to the next of the linear parts of M, M', F,
+// Omega (rows 1..4 of MeanPhaseCoef, index row - 1), of A1 (index 4) and of
+// the planetary arguments A2..A14 (index a + 3): a quarter of each rate per
+// lunation, as a point on the unit circle.
+const std::array<Unit, 18>& QuarterAdvance() {
+    static const std::array<Unit, 18> advance = [] {
+        std::array<Unit, 18> r{};
+        for (int row = 1; row <= 4; ++row)
+            r[static_cast<size_t>(row - 1)] =
+                PointOfDegrees(MeanPhaseCoef[static_cast<size_t>(row)][1] * 0.25);
+        r[4] = PointOfDegrees(PhaseAddTerms[1][1] * 0.25);
+        for (size_t a = 2; a < PhaseAddTerms.size(); ++a)
+            r[a + 3] = PointOfDegrees(PhaseAddTerms[a][1] * 0.25);
         return r;
     }();
     return advance;
@@ -171,40 +216,65 @@ const std::array<Unit, 15>& QuarterAdvance() {
 
 }  // namespace
 
-std::array<double, 4> MoonPhaseJDEs(double k) {
-    // The planetary arguments are used unreduced. Those of A2..A14 are
-    // linear in kq, so each phase's are the previous phase's turned by a
-    // fixed step; A1 has a T^2 part and is computed for each phase.
-    const std::array<Unit, 15>& advance = QuarterAdvance();
-    std::array<Unit, 15> planetary{};
-    for (size_t a = 2; a < PhaseAddTerms.size(); ++a) {
-        SinCos((PhaseAddTerms[a][0] + PhaseAddTerms[a][1] * k) * DegToRad, planetary[a].sin,
-               planetary[a].cos);
-    }
+LunationPhaseWalk::LunationPhaseWalk(double k) : k_(k) {
+    // The arguments are used unreduced: the sine reduces its argument
+    // exactly. From here on each phase's points are the previous phase's
+    // turned by the advance of the linear part, and by the small change of
+    // the part in T^2 and T^3, which is computed.
+    const double t = k / 1236.85;
+    for (int row = 1; row <= 4; ++row)
+        args_[static_cast<size_t>(row - 1)] = PointOfDegrees(MeanPhaseTerm(row, k, t));
+    args_[4] = PointOfDegrees(PhaseAddTerms[1][0] + PhaseAddTerms[1][1] * k + A1NonLinearPart(t));
+    for (size_t a = 2; a < PhaseAddTerms.size(); ++a)
+        args_[a + 3] = PointOfDegrees(PhaseAddTerms[a][0] + PhaseAddTerms[a][1] * k);
+}
+
+std::array<double, 4> LunationPhaseWalk::Next() {
+    const std::array<Unit, 18>& advance = QuarterAdvance();
     std::array<double, 4> jde{};
     for (int q = 0; q < 4; ++q) {
-        const double kq = k + q / 4.0;
+        const double kq = k_ + q / 4.0;
         const double tq = kq / 1236.85;
-        double v = PhaseBeforePlanetaryTerms(kq, tq, q);
-        const double a1 = PhaseAddTerms[1][0] + PhaseAddTerms[1][1] * kq - 0.009173 * tq * tq;
-        v += PhaseAddTerms[1][2] * std::sin(a1 * DegToRad);
-        for (size_t a = 2; a < PhaseAddTerms.size(); ++a) {
-            v += PhaseAddTerms[a][2] * planetary[a].sin;
-            planetary[a] = planetary[a] * advance[a];
-        }
+        double v = PhaseBeforePlanetaryTerms(kq, tq, q, args_[0], args_[1], args_[2], args_[3]);
+        v += PhaseAddTerms[1][2] * args_[4].sin;
+        for (size_t a = 2; a < PhaseAddTerms.size(); ++a)
+            v += PhaseAddTerms[a][2] * args_[a + 3].sin;
         jde[static_cast<size_t>(q)] = v;
+
+        // On to the next phase, the next lunation's New Moon after the Last
+        // Quarter.
+        const double kn = k_ + (q + 1) / 4.0;
+        const double tn = kn / 1236.85;
+        for (int row = 1; row <= 4; ++row) {
+            const auto i = static_cast<size_t>(row - 1);
+            const double change = (NonLinearPart(row, tn) - NonLinearPart(row, tq)) * DegToRad;
+            args_[i] = args_[i] * advance[i] * PointOfSmallAngle(change);
+        }
+        args_[4] = args_[4] * advance[4] *
+                   PointOfSmallAngle((A1NonLinearPart(tn) - A1NonLinearPart(tq)) * DegToRad);
+        for (size_t i = 5; i < args_.size(); ++i)
+            args_[i] = args_[i] * advance[i];
     }
+    k_ += 1;
     return jde;
 }
 
-void MoonPhasesOfLunation(EngineState& s, const LocationState& loc, double k) {
-    const std::array<double, 4> jde = MoonPhaseJDEs(k);
+std::array<double, 4> MoonPhaseJDEs(double k) {
+    return LunationPhaseWalk(k).Next();
+}
+
+void MoonPhasesOfLunation(EngineState& s, const LocationState& loc,
+                          const std::array<double, 4>& jde) {
     for (int q = 0; q < 4; ++q) {
         const double local = jde[static_cast<size_t>(q)] - (loc.ZoneDays + loc.DstDays);
         // Delta T at the local value: the same year's value as at the
         // dynamical instant except in the hours around the turn of a year.
         s.LunationPhaseJD[static_cast<size_t>(q) + 1] = local - DeltaT(local) / 86400;
     }
+}
+
+void MoonPhasesOfLunation(EngineState& s, const LocationState& loc, double k) {
+    MoonPhasesOfLunation(s, loc, MoonPhaseJDEs(k));
 }
 
 void MoonPhases(EngineState& s, const LocationState& loc, double jd) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "astronomy/engine_state.h"
+#include "astronomy/toolkit.h"
 
 namespace astro {
 
@@ -43,10 +44,27 @@ double PhaseLunation(double jd);
 // 1 First Quarter, 2 Full Moon, 3 Last Quarter.
 std::array<double, 4> MoonPhaseJDEs(double k);
 
+// MoonPhaseJDEs of the lunations k, k + 1, k + 2, ... one call of Next after
+// the other. The points of the phases' arguments are carried from phase to
+// phase by rotation, so that only the first lunation computes sines.
+class LunationPhaseWalk {
+  public:
+    explicit LunationPhaseWalk(double k);
+    std::array<double, 4> Next();
+
+  private:
+    double k_;
+    // Points of M, M', F, Omega, A1 and A2..A14 at the next phase.
+    std::array<Unit, 18> args_{};
+};
+
 // The four phases of lunation k as local civil Julian Days into
 // s.LunationPhaseJD (1 new, 2 first quarter, 3 full, 4 last quarter):
 // Delta T, the zone and the daylight-saving offset taken off the JDE.
 void MoonPhasesOfLunation(EngineState& s, const LocationState& loc, double k);
+// The same from the lunation's JDEs.
+void MoonPhasesOfLunation(EngineState& s, const LocationState& loc,
+                          const std::array<double, 4>& jde);
 
 // MoonPhasesOfLunation of the lunation that jd selects (PhaseLunation).
 void MoonPhases(EngineState& s, const LocationState& loc, double jd);

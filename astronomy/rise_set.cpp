@@ -71,19 +71,31 @@ struct Sky {
         return sinPhi * sinDelta + cosPhi * cosDelta * std::cos(h) - sinAlt0;
     }
 
-    // The excess and cos H0 for the declination of the instant m.
-    struct Instant {
-        double excess, cosH0;
-    };
-    Instant At(double m) const {
+    // The parts of the excess and of cos H0 at the instant m that do not
+    // depend on h0.
+    RiseTransitDay::Place PlaceAt(double m) const {
         const double n = m + deltaTDays;
         const double h = theta0 + kSiderealRate * m - lon - Interpolate3(a1, a2, a3, n);
         double sinDelta, cosDelta;
         SinCos(Interpolate3(d1, d2, d3, n), sinDelta, cosDelta);
-        return {sinPhi * sinDelta + cosPhi * cosDelta * std::cos(h) - sinAlt0,
-                (sinAlt0 - sinPhi * sinDelta) / (cosPhi * cosDelta)};
+        return {sinPhi * sinDelta, cosPhi * cosDelta * std::cos(h), cosPhi * cosDelta};
     }
 };
+
+// The excess and cos H0 of a place for the altitude whose sine is sinAlt0.
+struct Instant {
+    double excess, cosH0;
+};
+Instant For(const RiseTransitDay::Place& p, double sinAlt0) {
+    return {p.sinPhiSinDelta + p.cosTerm - sinAlt0,
+            (sinAlt0 - p.sinPhiSinDelta) / p.cosPhiCosDelta};
+}
+
+Sky SkyOf(const RiseTransitDay& d, double sinAlt0) {
+    return {
+        d.a1,   d.a2, d.a3, d.d1, d.d2, d.d3, d.lon, d.sinPhi, d.cosPhi, d.theta0, d.deltaT / 86400,
+        sinAlt0};
+}
 
 // Whether the declinations of the local day [dz, dz + 1] leave the status
 // found from the declination at 0 h in doubt, or put the rise and set near a
@@ -94,16 +106,11 @@ struct Sky {
 // one). cos H0 is monotonic in the declination, so the extreme declinations
 // decide: those at the ends of the day (first, last) and at the turning point
 // of the interpolating parabola when it lies inside.
-bool Grazes(const Sky& sky, double dz, int status, Sky::Instant first, Sky::Instant last) {
+bool Grazes(int status, Instant first, Instant last, bool turnInDay, Instant turn) {
     double cMin = std::min(first.cosH0, last.cosH0), cMax = std::max(first.cosH0, last.cosH0);
-    const double a = sky.d2 - sky.d1, b = sky.d3 - sky.d2;
-    if (b != a) {
-        const double m = -(a + b) / (2 * (b - a)) - sky.deltaTDays;
-        if (m > dz && m < dz + 1) {
-            const double turn = sky.At(m).cosH0;
-            cMin = std::min(cMin, turn);
-            cMax = std::max(cMax, turn);
-        }
+    if (turnInDay) {
+        cMin = std::min(cMin, turn.cosH0);
+        cMax = std::max(cMax, turn.cosH0);
     }
     switch (status) {
         case 1:
@@ -263,34 +270,88 @@ void SetRiseTransitInput(EngineState& s, const LocationState& loc, double d,
     s.AstroInput[10] = loc.ZoneHours + 24 * loc.DstDays;  // local clock to universal time
 }
 
-void RiseTransitSet(EngineState& s) {
+RiseTransitDay PrepareRiseTransitDay(EngineState& s) {
+    RiseTransitDay r;
     const double d0 = s.AstroJD;
-    const double lon = s.AstroInput[1] * DegToRad;
+    r.lon = s.AstroInput[1] * DegToRad;
     const double phi = s.AstroInput[2] * DegToRad;
-    double a1 = s.AstroInput[3];
-    const double d1 = s.AstroInput[4];
-    const double a2 = s.AstroInput[5];
-    const double d2 = s.AstroInput[6];
-    double a3 = s.AstroInput[7];
-    const double d3 = s.AstroInput[8];
-    const double h0 = s.AstroInput[9];
-    const double dz = s.AstroInput[10] / 24;
-    const double deltaT = DeltaT(d0);
-    const double theta0 = SiderealTime(s, d0) * 15 * DegToRad;
+    r.a1 = s.AstroInput[3];
+    r.d1 = s.AstroInput[4];
+    r.a2 = s.AstroInput[5];
+    r.d2 = s.AstroInput[6];
+    r.a3 = s.AstroInput[7];
+    r.d3 = s.AstroInput[8];
+    r.dz = s.AstroInput[10] / 24;
+    r.deltaT = DeltaT(d0);
+    r.theta0 = SiderealTime(s, d0) * 15 * DegToRad;
 
     // Right ascension across 0 h.
-    if (a1 > a2) a1 -= TwoPi;
-    if (a2 > a3) a3 += TwoPi;
+    if (r.a1 > r.a2) r.a1 -= TwoPi;
+    if (r.a2 > r.a3) r.a3 += TwoPi;
 
-    double sinPhi, cosPhi, sinD2, cosD2, sinAlt0, cosAlt0;
-    SinCos(phi, sinPhi, cosPhi);
-    SinCos(d2, sinD2, cosD2);
+    SinCos(phi, r.sinPhi, r.cosPhi);
+    SinCos(r.d2, r.sinD2, r.cosD2);
+
+    // The transit does not depend on h0.
+    double m = IntoWindow((r.a2 + r.lon - r.theta0) / TwoPi, r.dz);
+    r.firstTransit = m;
+    double x = 0;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        m = IntoWindow(m, r.dz);
+        for (int k = 0; k < kMaxEvaluations; ++k) {
+            const double theta = Modulo(r.theta0 + kSiderealRate * m, TwoPi);
+            const double n = m + r.deltaT / 86400;
+            const double alpha = Interpolate3(r.a1, r.a2, r.a3, n);
+            double h = theta - r.lon - alpha;
+            if (h < -Pi) h += TwoPi;
+            if (h > Pi) h -= TwoPi;
+            const double dm = -h / TwoPi;
+            m += dm;
+            if (std::fabs(dm) < kTolerance) break;
+        }
+        x = m - r.dz;
+    }
+    r.transit = m;
+    r.transitInDay = !(x < 0 || x > 1);
+    // The altitude with the body's place at the transit itself.
+    r.transitAlt = 1;
+    if (r.transitInDay) {
+        const double n0 = r.deltaT / 86400;
+        const double theta = Modulo(r.theta0 + kSiderealRate * m, TwoPi);
+        const double alpha = Interpolate3(r.a1, r.a2, r.a3, m + n0);
+        double sinDelta, cosDelta;
+        SinCos(Interpolate3(r.d1, r.d2, r.d3, m + n0), sinDelta, cosDelta);
+        r.transitAlt =
+            ArcSin(r.sinPhi * sinDelta + r.cosPhi * cosDelta * std::cos(theta - r.lon - alpha));
+    }
+
+    // The day's ends and the turning point of the declination, whose
+    // declinations decide whether a day grazes h0.
+    const Sky sky = SkyOf(r, 0);
+    r.first = sky.PlaceAt(r.dz);
+    r.last = sky.PlaceAt(r.dz + 1);
+    const double a = r.d2 - r.d1, b = r.d3 - r.d2;
+    r.turnInDay = false;
+    if (b != a) {
+        const double mt = -(a + b) / (2 * (b - a)) - r.deltaT / 86400;
+        if (mt > r.dz && mt < r.dz + 1) {
+            r.turnInDay = true;
+            r.turn = sky.PlaceAt(mt);
+        }
+    }
+    return r;
+}
+
+void RiseTransitSetAt(EngineState& s, const RiseTransitDay& day, double h0) {
+    const double dz = day.dz, lon = day.lon, theta0 = day.theta0, deltaT = day.deltaT;
+    const double a1 = day.a1, a2 = day.a2, a3 = day.a3, d1 = day.d1, d2 = day.d2, d3 = day.d3;
+    const double sinPhi = day.sinPhi, cosPhi = day.cosPhi;
+    double sinAlt0, cosAlt0;
     SinCos(h0, sinAlt0, cosAlt0);
-    const double cosH0 = (sinAlt0 - sinPhi * sinD2) / (cosPhi * cosD2);
+    const double cosH0 = (sinAlt0 - sinPhi * day.sinD2) / (cosPhi * day.cosD2);
 
     double m[3];
-    m[0] = IntoWindow((a2 + lon - theta0) / TwoPi, dz);
-    const double firstTransit = m[0];
+    m[0] = day.transit;
     int status;
     double halfArc = 0;
     if (std::fabs(cosH0) <= 1) {
@@ -299,15 +360,13 @@ void RiseTransitSet(EngineState& s) {
     } else {
         status = cosH0 < -1 ? 1 : -1;
     }
-    FirstRiseAndSet(status, m[0], halfArc, m[1], m[2]);
+    FirstRiseAndSet(status, day.firstTransit, halfArc, m[1], m[2]);
 
-    double transitAlt = 1;
-    int flag[3] = {2, 2, 2};
+    int flag[3] = {day.transitInDay ? 0 : 2, 2, 2};
     // Whether a refined rise or set cannot be trusted: its steps did not
     // settle, or the body was sinking at a rise or climbing at a set.
     bool doubtful = false;
-    for (int e = 0; e < 3; ++e) {
-        if (e > 0 && status != 0) break;
+    for (int e = 1; e < 3 && status == 0; ++e) {
         double x = 0;
         double lastH = 0;
         bool settled = false;
@@ -322,25 +381,21 @@ void RiseTransitSet(EngineState& s) {
                 if (h < -Pi) h += TwoPi;
                 if (h > Pi) h -= TwoPi;
                 lastH = h;
-                double dm;
-                if (e == 0) {
-                    dm = -h / TwoPi;
-                } else {
-                    const double delta = Interpolate3(d1, d2, d3, n);
-                    double sinDelta, cosDelta, sinH, cosH;
-                    SinCos(delta, sinDelta, cosDelta);
-                    SinCos(h, sinH, cosH);
-                    const double sinAlt = sinPhi * sinDelta + cosPhi * cosDelta * cosH;
-                    const double alt = ArcSin(sinAlt);
-                    // cos h of the altitude's derivative, as the square root
-                    // of 1 - sin^2 h (the altitude lies within +-90 degrees).
-                    const double cosAlt = std::sqrt(std::fmax(0.0, 1 - sinAlt * sinAlt));
-                    const double denom = TwoPi * cosDelta * cosPhi * sinH;
-                    // A vanishing denominator (a pole, or the body exactly on
-                    // the meridian) gives no usable step; keep the estimate.
-                    if (denom == 0) break;
-                    dm = (alt - h0) * cosAlt / denom;
-                }
+                const double delta = Interpolate3(d1, d2, d3, n);
+                double sinDelta, cosDelta, sinH, cosH;
+                SinCos(delta, sinDelta, cosDelta);
+                SinCos(h, sinH, cosH);
+                const double sinAlt = sinPhi * sinDelta + cosPhi * cosDelta * cosH;
+                const double alt = ArcSin(sinAlt);
+                // cos h of the altitude's derivative, as the square root
+                // of 1 - sin^2 h (the altitude lies within +-90 degrees).
+                const double cosSquared = 1 - sinAlt * sinAlt;
+                const double cosAlt = std::sqrt(cosSquared > 0 ? cosSquared : 0.0);
+                const double denom = TwoPi * cosDelta * cosPhi * sinH;
+                // A vanishing denominator (a pole, or the body exactly on
+                // the meridian) gives no usable step; keep the estimate.
+                if (denom == 0) break;
+                const double dm = (alt - h0) * cosAlt / denom;
                 m[e] += dm;
                 if (std::fabs(dm) < kTolerance) {
                     settled = true;
@@ -350,15 +405,14 @@ void RiseTransitSet(EngineState& s) {
             x = m[e] - dz;
         }
         // East of the meridian (H < 0) the body climbs, west of it it sinks.
-        if (e > 0 && (!settled || (e == 1) != (lastH < 0))) doubtful = true;
+        if (!settled || (e == 1) != (lastH < 0)) doubtful = true;
         if (x < 0 || x > 1) continue;
         flag[e] = 0;
-        if (e == 0) transitAlt = ArcSin(sinPhi * sinD2 + cosPhi * cosD2 * std::cos(lastH));
     }
     if (flag[1] == 0 && flag[2] == 0 && std::fabs(m[1] - m[2]) < kTolerance) doubtful = true;
 
-    const Sky sky{a1, a2, a3, d1, d2, d3, lon, sinPhi, cosPhi, theta0, deltaT / 86400, sinAlt0};
-    const Sky::Instant first = sky.At(dz), last = sky.At(dz + 1);
+    const Sky sky = SkyOf(day, sinAlt0);
+    const Instant first = For(day.first, sinAlt0), last = For(day.last, sinAlt0);
     if (!doubtful && status == 0) {
         // The rises less the sets inside the day equal the change of side
         // of h0 from the day's beginning to its end. A count that does not
@@ -367,13 +421,13 @@ void RiseTransitSet(EngineState& s) {
         const int change = (last.excess > 0) - (first.excess > 0);
         doubtful = (flag[1] == 0) - (flag[2] == 0) != change;
     }
-    if (doubtful || Grazes(sky, dz, status, first, last)) {
+    if (doubtful || Grazes(status, first, last, day.turnInDay, For(day.turn, sinAlt0))) {
         // The day's rise and set are the crossings the altitude makes inside
         // the local day. A missing event keeps the search's value with the
         // flag 2; on a day without crossings both take the first estimates
         // of the status found, as the search gives them.
         const Scan scan = ScanDay(sky, dz);
-        if (scan.status != 0) FirstRiseAndSet(scan.status, firstTransit, 0, m[1], m[2]);
+        if (scan.status != 0) FirstRiseAndSet(scan.status, day.firstTransit, 0, m[1], m[2]);
         status = scan.status;
         flag[1] = scan.hasRise ? 0 : 2;
         flag[2] = scan.hasSet ? 0 : 2;
@@ -381,21 +435,33 @@ void RiseTransitSet(EngineState& s) {
         if (scan.hasSet) m[2] = scan.set;
     }
 
-    // Azimuths from the declination at 0 h of the day.
+    // Each azimuth with the body's place at the event's own instant: the
+    // Moon's declination moves up to 6 degrees a day. Events outside the day
+    // keep the stand-in 1. The azimuth is counted from the north at altitude
+    // h0, east of the meridian at a rise and west of it at a set.
+    const double n0 = deltaT / 86400;
+    const auto azimuthAt = [&](double at) {
+        const double sinDelta = std::sin(Interpolate3(d1, d2, d3, at + n0));
+        return ArcCos((sinDelta - sinPhi * sinAlt0) / (cosPhi * cosAlt0));
+    };
     double riseAz = 1, setAz = 1;
-    if (flag[1] == 0) riseAz = ArcCos((sinD2 - sinPhi * sinAlt0) / (cosPhi * cosAlt0));
-    if (flag[2] == 0) setAz = TwoPi - riseAz;
+    if (flag[1] == 0) riseAz = azimuthAt(m[1]);
+    if (flag[2] == 0) setAz = TwoPi - azimuthAt(m[2]);
 
     s.AstroResult[1] = 24 * m[0];
     s.AstroResult[2] = 24 * m[1];
     s.AstroResult[3] = 24 * m[2];
-    s.AstroResult[4] = transitAlt;
+    s.AstroResult[4] = day.transitAlt;
     s.AstroResult[5] = riseAz;
     s.AstroResult[6] = setAz;
     s.AstroResult[10] = flag[0];
     s.AstroResult[11] = flag[1];
     s.AstroResult[12] = flag[2];
     s.RiseSetFlag = static_cast<int16_t>(status);
+}
+
+void RiseTransitSet(EngineState& s) {
+    RiseTransitSetAt(s, PrepareRiseTransitDay(s), s.AstroInput[9]);
 }
 
 }  // namespace astro

@@ -19,7 +19,8 @@ namespace astro {
 // Julian Day of 0 h of the date.
 // Out: AstroResult 1 transit, 2 rise, 3 set (hours after 0 h UT of the date,
 // not reduced), 4 transit altitude, 5 rise azimuth, 6 set azimuth (radians,
-// 1 when the event is not inside the local day), 10..12 the in-day flags of
+// from the north; each with the body's place interpolated to the event's own
+// instant; 1 when the event is not inside the local day), 10..12 the in-day flags of
 // transit, rise, set (0 inside, 2 not); RiseSetFlag 0 crosses h0 in the local
 // day, 1 above h0 all the local day, -1 below h0 all the local day. Where an
 // event is not inside the day its hours are what the search settled on (as a
@@ -27,6 +28,36 @@ namespace astro {
 // the first estimates (one instant, the first transit estimate or half a day
 // from it).
 void RiseTransitSet(EngineState& s);
+
+// What RiseTransitSet finds before it reads h0, for the searches of one body's
+// day at several altitudes (the Sun's horizon and twilight rows): the inputs
+// in radians, the right ascensions made continuous, and the transit.
+struct RiseTransitDay {
+    double lon, sinPhi, cosPhi;  // longitude (west positive), latitude
+    double a1, a2, a3, d1, d2, d3;
+    double dz;      // the local day's start, days after 0 h UT
+    double deltaT;  // seconds
+    double theta0;  // mean sidereal time at 0 h UT
+    double sinD2, cosD2;
+    double firstTransit, transit;  // first estimate and refined, days after 0 h UT
+    bool transitInDay;
+    double transitAlt;  // 1 when the transit is not inside the day
+    // sin(altitude) - sin(h0) and cos H0 at an instant, less what h0 adds:
+    // sin phi sin delta, cos phi cos delta cos H and cos phi cos delta.
+    struct Place {
+        double sinPhiSinDelta, cosTerm, cosPhiCosDelta;
+    };
+    Place first{}, last{};   // at the local day's start and end
+    bool turnInDay = false;  // the declination's turning point inside the day
+    Place turn{};
+};
+
+// Reads AstroJD and AstroInput as RiseTransitSet does, all but slot 9.
+RiseTransitDay PrepareRiseTransitDay(EngineState& s);
+
+// RiseTransitSet of the prepared day for the altitude h0 (radians): the same
+// AstroResult and RiseSetFlag.
+void RiseTransitSetAt(EngineState& s, const RiseTransitDay& day, double h0);
 
 // Fills AstroJD and AstroInput for RiseTransitSet on the local date whose
 // 0 h is d, at the current location: the body's right ascensions and

@@ -1,5 +1,6 @@
 #include "astronomy/sun.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astronomy/nutation.h"
@@ -43,12 +44,33 @@ struct PreparedTerm {
     int freq;  // index into Prepared::freqs; 0 is C = 0
 };
 
+// 39 of the 67 frequencies other than 0 are, in double arithmetic exactly,
+// the sum of two others (C = A + B): their cosine and sine follow from those
+// of A tau and B tau by the addition theorem, for a product instead of a
+// call. order lists the frequencies from the smallest, so that the two parts
+// of a sum come before it; a sum has parts[f] = {a, b}, the others {0, 0}.
 struct Prepared {
     std::array<PreparedTerm, VsopTerms.size()> terms{};
     std::array<double, VsopTerms.size()> freqs{};  // radians per millennium
     std::array<Unit, VsopTerms.size()> dayTurn{};  // cos and sin of C days
     int freqCount = 0;
+    std::array<int, VsopTerms.size()> order{};
+    std::array<std::array<int, 2>, VsopTerms.size()> parts{};
 };
+
+// The cosine and sine of C tau for every frequency C, into u[f]; u[0] is C = 0.
+void FrequencyPoints(const Prepared& p, double tau, Unit* u) {
+    u[0] = {1, 0};
+    for (int i = 1; i < p.freqCount; ++i) {
+        const int f = p.order[static_cast<size_t>(i)];
+        const std::array<int, 2>& part = p.parts[static_cast<size_t>(f)];
+        if (part[0] != 0) {
+            u[f] = u[part[0]] * u[part[1]];
+        } else {
+            SinCos(p.freqs[static_cast<size_t>(f)] * tau, u[f].sin, u[f].cos);
+        }
+    }
+}
 
 const Prepared& Tables() {
     static const Prepared p = [] {
@@ -67,6 +89,23 @@ const Prepared& Tables() {
                 ++t.freqCount;
             }
             t.terms[i] = {v.a * std::cos(v.b), v.a * std::sin(v.b), f};
+        }
+        const auto n = static_cast<size_t>(t.freqCount);
+        for (size_t i = 0; i < n; ++i)
+            t.order[i] = static_cast<int>(i);
+        std::sort(t.order.begin() + 1, t.order.begin() + static_cast<std::ptrdiff_t>(n),
+                  [&t](int a, int b) {
+                      return t.freqs[static_cast<size_t>(a)] < t.freqs[static_cast<size_t>(b)];
+                  });
+        for (size_t c = 1; c < n; ++c) {
+            for (size_t a = 1; a < n && t.parts[c][0] == 0; ++a) {
+                for (size_t b = a; b < n; ++b) {
+                    if (b != c && a != c && t.freqs[a] + t.freqs[b] == t.freqs[c]) {
+                        t.parts[c] = {static_cast<int>(a), static_cast<int>(b)};
+                        break;
+                    }
+                }
+            }
         }
         return t;
     }();
@@ -139,9 +178,10 @@ void ApparentFromEarth(EngineState& s, double jde, const EarthHeliocentric& e) {
 EarthHeliocentric EarthPosition(double tau) {
     const Prepared& p = Tables();
     FrequencyUnits<1> u;
-    u[0][0] = {1, 0};
-    for (int f = 1; f < p.freqCount; ++f)
-        SinCos(p.freqs[f] * tau, u[f][0].sin, u[f][0].cos);
+    std::array<Unit, VsopTerms.size()> point;
+    FrequencyPoints(p, tau, point.data());
+    for (int f = 0; f < p.freqCount; ++f)
+        u[f][0] = point[f];
     std::array<EarthHeliocentric, 1> out;
     SumSeries<1>(p, u, {tau}, out);
     return out[0];
@@ -157,10 +197,11 @@ void SunApparentPositionsOfDays(EngineState& s, double jde, std::array<double, 3
     const std::array<double, 3> tau = {(jde - 1 - 2451545.0) / 365250, (jde - 2451545.0) / 365250,
                                        (jde + 1 - 2451545.0) / 365250};
     FrequencyUnits<3> u;
+    std::array<Unit, VsopTerms.size()> point;
+    FrequencyPoints(p, tau[1], point.data());
     u[0] = {Unit{1, 0}, Unit{1, 0}, Unit{1, 0}};
     for (int f = 1; f < p.freqCount; ++f) {
-        Unit day;
-        SinCos(p.freqs[f] * tau[1], day.sin, day.cos);
+        const Unit day = point[f];
         const Unit turn = p.dayTurn[f];
         u[f][0] = day * Unit{turn.cos, -turn.sin};
         u[f][1] = day;

@@ -27,9 +27,14 @@ void SunRiseSetTwilight(EngineState& s, const LocationState& loc, double jd) {
     SunApparentPositionsOfDays(s, d, alpha, delta);
 
     const double toLocalHours = 24 * (loc.ZoneDays + loc.DstDays);
+    // The four rows search one day's places for four altitudes; what does
+    // not depend on the altitude, the transit among it, is found once.
+    SetRiseTransitInput(s, loc, d, alpha, delta, kSunriseAltitude);
+    const RiseTransitDay day = PrepareRiseTransitDay(s);
     for (int k = 0; k < 4; ++k) {
-        SetRiseTransitInput(s, loc, d, alpha, delta, k == 0 ? kSunriseAltitude : -6 * k * DegToRad);
-        RiseTransitSet(s);
+        const double h0 = k == 0 ? kSunriseAltitude : -6 * k * DegToRad;
+        s.AstroInput[9] = h0;
+        RiseTransitSetAt(s, day, h0);
 
         // Whatever event the search settled on is stored, also one just
         // outside the local day; the status and in-day flags say which.

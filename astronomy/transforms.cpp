@@ -9,8 +9,13 @@
 namespace astro {
 
 void EclipticToEquatorial(EngineState& s, double lambda, double beta, double epsilon) {
-    const double y = std::sin(lambda) * std::cos(epsilon) - std::sin(epsilon) * std::tan(beta);
-    const double x = std::cos(lambda);
+    // Each angle's sine and cosine once, from one call.
+    double sinLambda, cosLambda, sinEps, cosEps, sinBeta, cosBeta;
+    SinCos(lambda, sinLambda, cosLambda);
+    SinCos(epsilon, sinEps, cosEps);
+    SinCos(beta, sinBeta, cosBeta);
+    const double y = sinLambda * cosEps - sinEps * std::tan(beta);
+    const double x = cosLambda;
     const double a = std::atan(y / x);
     if (x < 0) {
         s.EquRA = a + Pi;
@@ -19,8 +24,7 @@ void EclipticToEquatorial(EngineState& s, double lambda, double beta, double eps
     } else {
         s.EquRA = a;
     }
-    s.EquDec = ArcSin(std::sin(beta) * std::cos(epsilon) +
-                      std::sin(epsilon) * std::cos(beta) * std::sin(lambda));
+    s.EquDec = ArcSin(sinBeta * cosEps + sinEps * cosBeta * sinLambda);
 }
 
 namespace {
@@ -51,11 +55,13 @@ void HorizontalPosition(EngineState& s, const LocationState& loc) {
     const double epsilon = MeanObliquity(jdUt) + s.NutObl;
     s.TrueObliquity = epsilon;
     const double h = HourAngle(s, jdUt, s.AstroInput[4], alpha, epsilon);
-    const double azimuth = Modulo(
-        Atan2(std::cos(h) * std::sin(phi) - std::cos(phi) * std::tan(delta), std::sin(h)) + Pi,
-        TwoPi);
-    const double altitude =
-        ArcSin(std::sin(phi) * std::sin(delta) + std::cos(delta) * std::cos(phi) * std::cos(h));
+    double sinH, cosH, sinPhi, cosPhi, sinDelta, cosDelta;
+    SinCos(h, sinH, cosH);
+    SinCos(phi, sinPhi, cosPhi);
+    SinCos(delta, sinDelta, cosDelta);
+    const double azimuth =
+        Modulo(Atan2(cosH * sinPhi - cosPhi * std::tan(delta), sinH) + Pi, TwoPi);
+    const double altitude = ArcSin(sinPhi * sinDelta + cosDelta * cosPhi * cosH);
     s.AstroResult[1] = azimuth;
     s.AstroResult[2] = altitude;
 }
@@ -70,8 +76,10 @@ void MoonParallacticAngle(EngineState& s) {
     const double epsilon = MeanObliquity(jd);
     s.TrueObliquity = epsilon;
     const double h = HourAngle(s, jd, lonDeg, alpha, epsilon);
-    s.AstroParAngle =
-        Atan2(std::tan(phi) * std::cos(delta) - std::cos(h) * std::sin(delta), std::sin(h));
+    double sinH, cosH, sinDelta, cosDelta;
+    SinCos(h, sinH, cosH);
+    SinCos(delta, sinDelta, cosDelta);
+    s.AstroParAngle = Atan2(std::tan(phi) * cosDelta - cosH * sinDelta, sinH);
 }
 
 }  // namespace astro

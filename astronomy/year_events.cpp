@@ -62,8 +62,9 @@ void YearEvents(EngineState& s, const LocationState& loc, int calYear, YearModel
     // about 32 days before and 5 days after jd, its apogee 13.8 days later:
     // the lunation of 1 January holds the first event that can matter, the
     // one after that of 1 January of the next year the last.
+    ApsisWalk apsides(Int(ApsisCycles(year.YearStartJD)));
     for (double k = Int(ApsisCycles(year.YearStartJD)); k <= Int(ApsisCycles(yearEnd)) + 1; ++k) {
-        MoonPerigeeApogeeOfLunation(s, loc, k);
+        apsides.Next(s, loc);
         for (int16_t e = 1; e <= 2; ++e) {
             const double j = LessDeltaT(s.PerigeeApogee[static_cast<size_t>(e)]);
             if (DayRecord* r = record(j)) {
@@ -95,9 +96,10 @@ void YearEvents(EngineState& s, const LocationState& loc, int calYear, YearModel
     // lies within about 22 days before and 9 days after jd, its southern one
     // 13.7 days earlier: again from the lunation of 1 January to the one
     // after that of 1 January of the next year.
+    DeclinationWalk declinations(Int(DeclinationCycles(year.YearStartJD)));
     for (double k = Int(DeclinationCycles(year.YearStartJD));
          k <= Int(DeclinationCycles(yearEnd)) + 1; ++k) {
-        MoonMaxDeclinationsOfLunation(s, loc, k);
+        declinations.Next(s, loc);
         for (int16_t e = 1; e <= 2; ++e) {
             const double j = LessDeltaT(s.MaxDecl[static_cast<size_t>(e)]);
             if (DayRecord* r = record(j)) {
@@ -115,8 +117,9 @@ void YearEvents(EngineState& s, const LocationState& loc, int calYear, YearModel
     // 1 January holds the previous year's last new Moon when the year's
     // first comes after 1 January, and the lunation of 1 January of the next
     // year holds every phase that reaches into the year's last days.
+    LunationPhaseWalk phases(PhaseLunation(year.YearStartJD) - 1);
     for (double k = PhaseLunation(year.YearStartJD) - 1; k <= PhaseLunation(yearEnd); ++k) {
-        MoonPhasesOfLunation(s, loc, k);
+        MoonPhasesOfLunation(s, loc, phases.Next());
         for (int16_t e = 1; e <= 4; ++e) {
             const double j = s.LunationPhaseJD[static_cast<size_t>(e)];
             if (DayRecord* r = record(j)) {

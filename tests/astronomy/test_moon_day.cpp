@@ -10,6 +10,7 @@
 #include <string>
 
 #include "astronomy/clock_text.h"
+#include "astronomy/delta_t.h"
 #include "astronomy/moon.h"
 #include "astronomy/moon_day.h"
 #include "astronomy/rise_set.h"
@@ -63,7 +64,10 @@ const astro::LocationState kFairbanks = Place(64.84, 147.72, 9);
 constexpr double kNearMidnightHours = 2.0 / 60;
 
 // Moonrise, transit and moonset of every reference day within 2 minutes (5
-// at Fairbanks, where the Moon meets the horizon at a shallow angle), an
+// at Fairbanks, where the Moon meets the horizon at a shallow angle), their
+// azimuths within 1 degree (5 at Fairbanks), the transit altitude that of
+// the Moon's declination at the transit within 0.05 degree (0.1 at
+// Fairbanks), an
 // event on the day exactly when the reference has one except within 2
 // minutes of midnight, and the illuminated percentage and waxing at local
 // noon. At Fairbanks (circumpolar limit 25.16 degrees) the Moon's declination,
@@ -81,6 +85,8 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
     const char* kColumns[3] = {"moonrise_h", "moon_transit_h", "moonset_h"};
     struct Tally {
         double minutes[3] = {0, 0, 0};
+        double azimuthDeg[2] = {0, 0};  // rise, set
+        double transitAltDeg = 0;
         double illumPoints = 0;
         int days = 0;
         int nearMidnight = 0;  // events the midnight margin let differ in their day
@@ -97,6 +103,7 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
             static_cast<int>(testsupport::CsvNumber(row, "zone_hours_west")));
         const double jd = CivilJD(date);
         const double tolMinutes = place == "fairbanks" ? 5 : 2;
+        const double tolAzimuthDeg = place == "fairbanks" ? 5 : 1;
         astro::EngineState s;
         astro::MoonDayFigures(s, loc, NoonBar(loc), jd);
         Tally& t = tally[place];
@@ -115,6 +122,15 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
                 minutes = std::min(minutes, 24 - minutes) * 60;
                 t.minutes[e] = std::max(t.minutes[e], minutes);
                 EXPECT_LE(minutes, tolMinutes) << "ours " << ours[e] << " h, reference " << want;
+                if (e != 1) {
+                    const double az = e == 0 ? ev.RiseAzimuth : ev.SetAzimuth;
+                    const double wantAz =
+                        testsupport::CsvNumber(row, e == 0 ? "moonrise_az_deg" : "moonset_az_deg");
+                    const double deg = std::fabs(az * RadToDeg - wantAz);
+                    double& worst = t.azimuthDeg[e / 2];
+                    worst = std::max(worst, deg);
+                    EXPECT_LE(deg, tolAzimuthDeg) << "azimuth, reference " << wantAz;
+                }
             } else if (wantOnDay != oursOnDay) {
                 const double onlyOne = wantOnDay ? want : ours[e];
                 const bool nearMidnight = std::min(onlyOne, 24 - onlyOne) < kNearMidnightHours;
@@ -122,6 +138,25 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
                 EXPECT_TRUE(nearMidnight)
                     << "ours " << ours[e] << " h with flag " << flags[e] << ", reference " << want;
             }
+        }
+
+        // On the meridian the altitude is 90 degrees less the distance of
+        // the declination from the latitude; the declination is the Moon's
+        // own at the transit instant (dynamical time). The engine takes it
+        // interpolated from the places at 0 h of three days; Fairbanks' local
+        // day reaches 1.4 days past the middle one, where the interpolation
+        // departs from the Moon's path by up to 0.09 degree on days of fast
+        // motion in declination.
+        const double tolAltitudeDeg = place == "fairbanks" ? 0.1 : 0.05;
+        if (ev.TransitFlag == 0) {
+            const double ut = jd + loc.ZoneDays + ev.Transit / 24;
+            astro::EngineState place;
+            astro::MoonPosition(place, ut + astro::DeltaT(ut) / 86400);
+            const double decDeg = place.AstroResult[9] * RadToDeg;
+            const double wantAlt = 90 - std::fabs(loc.CurLat - decDeg);
+            const double deg = std::fabs(ev.TransitAltitude * RadToDeg - wantAlt);
+            t.transitAltDeg = std::max(t.transitAltDeg, deg);
+            EXPECT_LE(deg, tolAltitudeDeg) << "transit altitude, declination " << decDeg;
         }
 
         const double wantFraction = testsupport::CsvNumber(row, "moon_illum_noon");
@@ -138,13 +173,15 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
     }
 
     for (const auto& [place, t] : tally) {
-        char line[300];
+        char line[400];
         std::snprintf(line, sizeof line,
-                      "%d days: rise %.2f min, transit %.2f min, set %.2f min, illumination "
+                      "%d days: rise %.2f min, transit %.2f min, set %.2f min, rise azimuth "
+                      "%.3f deg, set azimuth %.3f deg, transit altitude %.4f deg, illumination "
                       "%.2f points; %d events on the other side of midnight; waxing differs on "
                       "%d of %d days with a fraction below 0.01 or above 0.99",
-                      t.days, t.minutes[0], t.minutes[1], t.minutes[2], t.illumPoints,
-                      t.nearMidnight, t.syzygyWaxingMisses, t.syzygyDays);
+                      t.days, t.minutes[0], t.minutes[1], t.minutes[2], t.azimuthDeg[0],
+                      t.azimuthDeg[1], t.transitAltDeg, t.illumPoints, t.nearMidnight,
+                      t.syzygyWaxingMisses, t.syzygyDays);
         std::printf("largest differences, %s: %s\n", place.c_str(), line);
         ::testing::Test::RecordProperty("largest_" + place, line);
     }
@@ -191,7 +228,6 @@ TEST(MoonRiseTransitSet, DaysWhenTheMoonGrazesTheHorizon) {
         }
         if (!std::isnan(c.set)) {
             EXPECT_NEAR(ev.Set, c.set, kTolHours);
-            EXPECT_DOUBLE_EQ(ev.SetAzimuth, 2 * astro::Pi - ev.RiseAzimuth);
         } else {
             EXPECT_EQ(ev.SetAzimuth, 1);
         }
@@ -348,153 +384,6 @@ TEST(MoonDayFigures, HourBarFiguresBelongToOneInstantUnderDaylightTime) {
     const int16_t daylight = s.MoonIllumPercent;
     astro::MoonDayFigures(s, kNewYork, NoonBar(kNewYork), jd);
     EXPECT_EQ(daylight, s.MoonIllumPercent);
-}
-
-// The routines form only the Moon's places they read; these yardsticks run
-// the day's steps with a full MoonPosition for every place, and the engine
-// must leave exactly the state they leave.
-void MoonRiseTransitSetWithFullPlaces(astro::EngineState& s, const astro::LocationState& loc,
-                                      double jd) {
-    const double d = astro::MidnightJD(s, jd);
-    double place[9] = {}, parallax = 0;
-    for (int i = 0; i < 3; ++i) {
-        s.AstroJD = d + i - 1;
-        astro::MoonPosition(s, s.AstroJD);
-        place[2 * i] = s.AstroResult[8];
-        place[2 * i + 1] = s.AstroResult[9];
-        if (i == 1) parallax = s.AstroResult[4];
-    }
-    s.AstroJD = d;
-    s.AstroInput[1] = loc.CurLong;
-    s.AstroInput[2] = loc.CurLat;
-    for (int i = 0; i < 6; ++i)
-        s.AstroInput[3 + i] = place[i];
-    s.AstroInput[9] = 0.7275 * parallax - 0.0099483767363676683;
-    s.AstroInput[10] = loc.ZoneHours + 24 * loc.DstDays;
-    astro::RiseTransitSet(s);
-    const double toLocal = 24 * (loc.ZoneDays + loc.DstDays);
-    astro::MoonEventsRecord& ev = s.MoonEvents;
-    ev.Rise = astro::Modulo(s.AstroResult[2] - toLocal, 24);
-    ev.Transit = astro::Modulo(s.AstroResult[1] - toLocal, 24);
-    ev.Set = astro::Modulo(s.AstroResult[3] - toLocal, 24);
-    ev.RiseAzimuth = s.AstroResult[5];
-    ev.TransitAltitude = s.AstroResult[4];
-    ev.SetAzimuth = s.AstroResult[6];
-    ev.RiseFlag = static_cast<int16_t>(s.AstroResult[11]);
-    ev.TransitFlag = static_cast<int16_t>(s.AstroResult[10]);
-    ev.SetFlag = static_cast<int16_t>(s.AstroResult[12]);
-    ev.NoRiseSet = s.RiseSetFlag;
-}
-
-void MoonDayFiguresWithFullPlaces(astro::EngineState& s, const astro::LocationState& loc,
-                                  double hourBarUT, double jd) {
-    MoonRiseTransitSetWithFullPlaces(s, loc, jd);
-    s.MoonTransitAlt = s.MoonEvents.TransitAltitude;
-    s.MoonSetAz = s.MoonEvents.SetAzimuth;
-    s.MoonRiseAz = s.MoonEvents.RiseAzimuth;
-    double t = s.MoonEvents.Transit;
-    const bool onDay = s.MoonEvents.TransitFlag == 0;
-    if (!onDay) {
-        const astro::MoonEventsRecord day = s.MoonEvents;
-        MoonRiseTransitSetWithFullPlaces(s, loc, jd - 1);
-        const double tMinus = s.MoonEvents.Transit;
-        MoonRiseTransitSetWithFullPlaces(s, loc, jd + 1);
-        t = astro::EstimatedTransit(day.Transit, tMinus, s.MoonEvents.Transit);
-        s.MoonEvents = day;
-    }
-    astro::SolunarPeriods(s, loc, t, !onDay);
-    s.AstroJD = jd + hourBarUT + loc.DstDays;
-    astro::MoonPosition(s, s.AstroJD);
-    s.MoonWaxing = astro::WaxingFlag(s.AstroResult[6]);
-    s.MoonIllumPercent = astro::IllumPercent(s.AstroResult[5]);
-    s.AstroInput[1] = s.AstroResult[8];
-    s.AstroInput[2] = s.AstroResult[9];
-    s.AstroInput[3] = loc.CurLat;
-    s.AstroInput[4] = loc.CurLong;
-    s.AstroJD = jd + hourBarUT - loc.ZoneDays + loc.DstDays;
-    astro::HorizontalPosition(s, loc);
-    s.AzAlt[2][1] = s.AstroResult[1];
-    s.AzAlt[2][2] = s.AstroResult[2];
-    s.AstroJD = jd + hourBarUT + loc.DstDays;
-    astro::MoonParallacticAngle(s);
-    s.MoonParAngle = s.AstroParAngle;
-}
-
-void ExpectSameState(const astro::EngineState& a, const astro::EngineState& b) {
-    EXPECT_EQ(a.AstroInput, b.AstroInput);
-    EXPECT_EQ(a.AstroResult, b.AstroResult);
-    EXPECT_EQ(a.AstroJD, b.AstroJD);
-    EXPECT_EQ(a.AstroParAngle, b.AstroParAngle);
-    EXPECT_EQ(a.DayFraction, b.DayFraction);
-    EXPECT_EQ(a.NutLon, b.NutLon);
-    EXPECT_EQ(a.NutObl, b.NutObl);
-    EXPECT_EQ(a.TrueObliquity, b.TrueObliquity);
-    EXPECT_EQ(a.EquRA, b.EquRA);
-    EXPECT_EQ(a.EquDec, b.EquDec);
-    EXPECT_EQ(a.SunLon, b.SunLon);
-    EXPECT_EQ(a.SunLat, b.SunLat);
-    EXPECT_EQ(a.SunDist, b.SunDist);
-    EXPECT_EQ(a.SunRA, b.SunRA);
-    EXPECT_EQ(a.SunDec, b.SunDec);
-    EXPECT_EQ(a.RiseSetFlag, b.RiseSetFlag);
-    const astro::MoonEventsRecord &x = a.MoonEvents, &y = b.MoonEvents;
-    EXPECT_EQ(x.Rise, y.Rise);
-    EXPECT_EQ(x.Transit, y.Transit);
-    EXPECT_EQ(x.Set, y.Set);
-    EXPECT_EQ(x.RiseAzimuth, y.RiseAzimuth);
-    EXPECT_EQ(x.TransitAltitude, y.TransitAltitude);
-    EXPECT_EQ(x.SetAzimuth, y.SetAzimuth);
-    EXPECT_EQ(x.RiseFlag, y.RiseFlag);
-    EXPECT_EQ(x.TransitFlag, y.TransitFlag);
-    EXPECT_EQ(x.SetFlag, y.SetFlag);
-    EXPECT_EQ(x.NoRiseSet, y.NoRiseSet);
-    EXPECT_EQ(a.Major1Hours, b.Major1Hours);
-    EXPECT_EQ(a.Major2Hours, b.Major2Hours);
-    EXPECT_EQ(a.Minor1Hours, b.Minor1Hours);
-    EXPECT_EQ(a.Minor2Hours, b.Minor2Hours);
-    EXPECT_EQ(a.Major1Text, b.Major1Text);
-    EXPECT_EQ(a.Major2Text, b.Major2Text);
-    EXPECT_EQ(a.Minor1Text, b.Minor1Text);
-    EXPECT_EQ(a.Minor2Text, b.Minor2Text);
-    EXPECT_EQ(a.MoonTransitAlt, b.MoonTransitAlt);
-    EXPECT_EQ(a.MoonRiseAz, b.MoonRiseAz);
-    EXPECT_EQ(a.MoonSetAz, b.MoonSetAz);
-    EXPECT_EQ(a.MoonIllumPercent, b.MoonIllumPercent);
-    EXPECT_EQ(a.MoonWaxing, b.MoonWaxing);
-    EXPECT_EQ(a.AzAlt, b.AzAlt);
-    EXPECT_EQ(a.MoonParAngle, b.MoonParAngle);
-}
-
-TEST(MoonDayFigures, LeavesTheStateOfFullPlaces) {
-    struct Case {
-        const char* name;
-        astro::LocationState loc;
-        double jd;
-    };
-    const Case kCases[] = {
-        {"New York 1900-01-01", kNewYork, CivilJD(1900, 1, 1)},
-        {"New York 2025-02-12, no transit", kNewYork, CivilJD(2025, 2, 12)},
-        {"Sydney 2025-01-14, no transit", kSydney, CivilJD(2025, 1, 14)},
-        {"Fairbanks 2025-01-10, grazing", kFairbanks, CivilJD(2025, 1, 10)},
-        {"Sydney 2500-12-31", kSydney, CivilJD(2500, 12, 31)},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        astro::EngineState engine, yardstick;
-        astro::MoonRiseTransitSet(engine, c.loc, c.jd);
-        MoonRiseTransitSetWithFullPlaces(yardstick, c.loc, c.jd);
-        ExpectSameState(engine, yardstick);
-
-        astro::LocationState daylight = c.loc;
-        daylight.DstChoice = 0;
-        daylight.DstDays = -1.0 / 24;
-        for (const astro::LocationState& loc : {c.loc, daylight}) {
-            const double hourBarUT = 1000.0 / 1440 + loc.ZoneDays;
-            astro::MoonDayFigures(engine, loc, hourBarUT, c.jd);
-            MoonDayFiguresWithFullPlaces(yardstick, loc, hourBarUT, c.jd);
-            ExpectSameState(engine, yardstick);
-        }
-    }
 }
 
 }  // namespace

@@ -72,12 +72,15 @@ TEST(RiseTransitSet, VenusAtBoston) {
     EXPECT_GT(s.AstroResult[3], 24.0 + 2.911 - 0.25);
     EXPECT_LT(s.AstroResult[3], 24.0 + 2.911 + 0.25);
 
-    // Azimuths of rise and set are symmetric about the meridian.
-    EXPECT_GT(s.AstroResult[5], 0);
-    EXPECT_LT(s.AstroResult[5], Pi / 2);
-    EXPECT_DOUBLE_EQ(s.AstroResult[6], TwoPi - s.AstroResult[5]);
-    // Altitude at transit with the day's declination: 90 - 42.3333 + 18.44092.
-    EXPECT_NEAR(s.AstroResult[4] / DegToRad, 90 - 42.3333 + 18.44092, 0.01);
+    // Azimuths and the transit altitude with the declination interpolated to
+    // each event from the example's three: 18.6421 degrees at the rise
+    // (m = 0.51766 + Delta T), 18.8741 at the set (m = 1.1213), 18.7586 at
+    // the transit (m = 0.81980); cos A = (sin delta - sin phi sin h0) /
+    // (cos phi cos h0) worked by hand gives 63.804 and 360 - 63.472 degrees,
+    // and the meridian altitude is 90 - 42.3333 + 18.7586.
+    EXPECT_NEAR(s.AstroResult[5] / DegToRad, 63.804, 0.01);
+    EXPECT_NEAR(s.AstroResult[6] / DegToRad, 360 - 63.472, 0.01);
+    EXPECT_NEAR(s.AstroResult[4] / DegToRad, 90 - 42.3333 + 18.7586, 0.01);
 }
 
 // The Sun's places at 0 h TD of the days before and after jd and of jd itself.
@@ -215,7 +218,7 @@ TEST_F(NeighbouringDay, RiseOrSetOfTheNeighbouringDay) {
     EXPECT_EQ(s.AstroResult[12], 0);
     EXPECT_TRUE(s.AstroResult[2] < 0 || s.AstroResult[2] > 24) << s.AstroResult[2];
     EXPECT_EQ(s.AstroResult[5], 1);
-    EXPECT_DOUBLE_EQ(s.AstroResult[6], TwoPi - 1);
+    EXPECT_NEAR(s.AstroResult[6], 3 * Pi / 2, 1e-9);  // due west, not mirrored from a rise
 
     // Set just before 0 h: the rise and the transit are inside, the set not.
     RunSearch(s, o, BodyWithOffset(-Pi / 2 - 0.04), kJd);

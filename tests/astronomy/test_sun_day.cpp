@@ -19,7 +19,6 @@ namespace {
 using astro::DegToRad;
 using astro::EngineState;
 using astro::LocationState;
-using astro::TwoPi;
 
 using testsupport::CivilJD;
 
@@ -64,8 +63,6 @@ TEST(SunRiseSetTwilight, DaylightTimeIsOneHourLaterOnTheClock) {
     }
     for (int c = 4; c <= 6; ++c)
         EXPECT_EQ(daylight.SunTimes[0][c], standard.SunTimes[0][c]);
-    // Rise and set azimuths are symmetric about the meridian.
-    EXPECT_DOUBLE_EQ(standard.SunTimes[0][6], TwoPi - standard.SunTimes[0][4]);
 }
 
 // Under daylight time the local day used to pick among events near midnight
@@ -199,19 +196,19 @@ TEST(SunDayReference, AgainstTheEphemeris) {
         {"civil_begin_h", 1, 1},  {"civil_end_h", 1, 3},   {"nautical_begin_h", 2, 1},
         {"nautical_end_h", 2, 3}, {"astro_begin_h", 3, 1}, {"astro_end_h", 3, 3},
     };
-    // Azimuths and the transit altitude are taken with the declination of
-    // 0 h of the day, so they are off by the Sun's motion in declination
-    // until the event: a few tenths of a degree, more in azimuth where the
-    // Sun meets the horizon at a shallow angle.
+    // Azimuths and the transit altitude are taken with the Sun's place at
+    // the event itself: the azimuths within 0.2 degree (0.5 at Fairbanks,
+    // where the Sun meets the horizon at a shallow angle and a minute of the
+    // event is a larger angle).
     struct Angle {
         const char* name;
         int col;
         double tolDeg, tolFairbanksDeg;
     };
     const Angle angles[] = {
-        {"sunrise_az_deg", 4, 0.4, 1.0},
+        {"sunrise_az_deg", 4, 0.2, 0.5},
         {"sun_transit_alt_deg", 5, 0.4, 0.5},
-        {"sunset_az_deg", 6, 0.7, 1.5},
+        {"sunset_az_deg", 6, 0.2, 0.5},
     };
 
     std::map<std::string, std::map<std::string, double>> worst;  // place, column
