@@ -5,39 +5,20 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_application.h"
+#include "bench/bench_calendar_support.h"
+#include "tests/support/stand_in_link.h"
 
 #include "calendar_ui/year_calendar_window.h"
 #include "core/location.h"
-#include "core/settings.h"
 
 namespace {
 
-// A first start's settings: every key missing.
-class EmptyStore : public core::SettingsStore {
+// The main window's side of the link: a fill shows no message and prints
+// nothing.
+class NoMainWindow : public testsupport::StandInLink {
   public:
-    QString Read(const QString&, const QString& defaultText) override { return defaultText; }
-    void Write(const QString&, const QString&) override {}
-    void DeleteSection() override {}
-};
-
-// The main window's side of the link, which a fill does not reach.
-class NoMainWindow : public ui::MainWindowLink {
-  public:
-    void ShowMonth() override {}
-    void DoLabels() override {}
-    void DrawMoonPhase() override {}
-    void ApplyLocation() override {}
-    int YearBar() const override { return year_; }
-    void SetYearBar(int year) override { year_ = year; }
-    void HourBarToNoon() override {}
     ui::PrinterSetupSeam& PrintDialog() override { std::abort(); }
     core::MessageBoxes& Messages() override { std::abort(); }
-    void SetMainEnabled(bool) override {}
-    QRect MainGeometry() const override { return {}; }
-    QWidget* MainWidget() override { return nullptr; }
-
-  private:
-    int year_ = 2003;
 };
 
 }  // namespace
@@ -45,9 +26,7 @@ class NoMainWindow : public ui::MainWindowLink {
 static void BM_FillYearCalendar(benchmark::State& st) {
     benchsupport::EnsureApplication();
     core::CalendarState state;
-    EmptyStore store;
-    core::LoadSettings(store, state.settings, state.location);
-    state.current.CurLoc = state.settings.DefLoc;
+    benchsupport::LoadFirstStart(state);
     core::ApplyLocationState(state);
     state.selection.CalYear = 2003;
     state.selection.CalMonth = 2;
