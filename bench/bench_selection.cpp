@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include "bench/bench_application.h"
+#include "bench/bench_calendar_support.h"
 #include "core/daylight.h"
 #include "core/location.h"
 #include "core/month_model.h"
@@ -20,16 +21,7 @@ namespace {
 QString FilledYear(QTemporaryDir& folder) {
     const int year = 2003;
     core::CalendarState cal;
-    cal.settings.Locations.LocName[1] = "New York, NY";
-    cal.settings.Locations.LocLong[1] = 74.01;
-    cal.settings.Locations.LocLat[1] = 40.71;
-    cal.settings.Locations.LocTZ[1] = 5;
-    cal.startup.SystemZone = QTimeZone("America/New_York");
-    core::ApplyLocationState(cal);
-    cal.selection.CalYear = year;
-    cal.selection.HourBarUT = 0.5 + cal.location.ZoneDays;
-    cal.selection.CalMonth = 1;
-    core::SetupMonth(cal);
+    benchsupport::SetUpNewYorkYear(cal, year);
     const QString path = fishing_db::YearFilePath(folder.path(), year);
     if (fishing_db::FillYearDatabase(cal, path).isValid()) return QString();
     return path;

@@ -6,19 +6,11 @@
 #include <QApplication>
 
 #include "bench/bench_application.h"
+#include "bench/bench_calendar_support.h"
 
 #include "calendar_ui/main_window.h"
-#include "core/settings.h"
 
 namespace {
-
-// A first start's settings: every key missing.
-class EmptyStore : public core::SettingsStore {
-  public:
-    QString Read(const QString&, const QString& defaultText) override { return defaultText; }
-    void Write(const QString&, const QString&) override {}
-    void DeleteSection() override {}
-};
 
 // 26 February 2003: the Moon is above the horizon at noon, so the refresh
 // includes the turn of the moon picture (the default option is on).
@@ -32,9 +24,7 @@ class FixedClock : public ui::Clock {
 static void BM_ShowMonth(benchmark::State& st) {
     benchsupport::EnsureApplication();
     core::CalendarState state;
-    EmptyStore store;
-    core::LoadSettings(store, state.settings, state.location);
-    state.current.CurLoc = state.settings.DefLoc;
+    benchsupport::LoadFirstStart(state);
     FixedClock clock;
     ui::FrmCalendar window(state, clock);
     window.Form_Load();

@@ -6,16 +6,21 @@
 #include <memory>
 
 #include "calendar_ui/main_window_link.h"
+#include "calendar_ui/platform/beep.h"
 #include "calendar_ui/platform/clock.h"
+#include "calendar_ui/platform/shell_open.h"
 #include "core/calendar_state.h"
 
 namespace ui {
 
 class DayGraph;
-class FrmLocation;
+class FrmAbout;
+class FrmDetail;
 class FrmGlance;
 class FrmList;
+class FrmLocation;
 class FrmPrint;
+class FrmYearCal;
 
 class CompanionWindows {
   public:
@@ -36,6 +41,16 @@ class CompanionWindows {
     // The day graph while it is open, else null.
     DayGraph* OpenDayGraph() const { return dayGraph_.get(); }
 
+    // The system services the windows use; a test puts its own in place
+    // before the first window is made.
+    void SetShell(std::unique_ptr<ShellSeam> shell) { shell_ = std::move(shell); }
+    void SetBeep(std::unique_ptr<BeepSeam> beep) { beep_ = std::move(beep); }
+
+    // The windows made so far; null before their first use.
+    FrmDetail* Details() const { return details_.get(); }
+    FrmAbout* About() const { return about_.get(); }
+    FrmYearCal* YearCalendar() const { return yearCal_.get(); }
+
     // The printouts' windows made so far (null until first asked for), and made on demand.
     FrmPrint* PrintPreview() const { return print_.get(); }
     FrmGlance* LunarEvents() const { return glance_.get(); }
@@ -48,9 +63,18 @@ class CompanionWindows {
     FrmLocation* Location() const { return location_.get(); }
 
   private:
+    void DisplayDetails(int cell);
+    void ShowAbout();
+    void ShowYearCalendar();
+
     core::CalendarState& state_;
     MainWindowLink& link_;
     const Clock& clock_;
+    std::unique_ptr<ShellSeam> shell_;
+    std::unique_ptr<BeepSeam> beep_;
+    std::unique_ptr<FrmDetail> details_;
+    std::unique_ptr<FrmAbout> about_;
+    std::unique_ptr<FrmYearCal> yearCal_;
     std::unique_ptr<DayGraph> dayGraph_;
     std::unique_ptr<FrmLocation> location_;
     std::unique_ptr<FrmPrint> print_;

@@ -1,5 +1,9 @@
 #include "calendar_ui/lunar_chart.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
 #include "calendar_ui/printout.h"
@@ -70,11 +74,16 @@ void PaintLunarChart(PictureSurface& picture, const LunarChart& chart,
     const QFont labels = DetailFont(FontFace::Sans, 8.25, true, detail);
     // The condensed face keeps each day's number within its step.
     const QFont numbers = DetailFont(FontFace::SansCondensed, 8.25, true, detail);
+    const QFontMetricsF labelMetrics(labels);
     const auto label = [&](const char* text, double x, double y) {
+        const QString t = QString::fromLatin1(text);
         const QPointF p = at(x, y);
+        // A label of the month's last days would run past the right edge:
+        // it ends at the edge instead, whole.
+        const double right = picture.Width() - std::ceil(labelMetrics.horizontalAdvance(t));
         picture.SetFont(labels);
-        picture.SetPen(p.x(), p.y());
-        picture.Print(QString::fromLatin1(text), false);
+        picture.SetPen(std::min(p.x(), right), p.y());
+        picture.Print(t, false);
     };
     const auto line = [&](double x, double height) {
         picture.Line(at(x + kLineOffset, yb), at(x + kLineOffset, yb - height), black);

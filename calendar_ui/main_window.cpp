@@ -178,8 +178,18 @@ void FrmCalendar::SetPhaseLegend() {
 
 void FrmCalendar::DoLabels() {
     const InfoPanelView v = InfoPanelFor(state_.engine, state_.location);
-    auto apply = [](QLabel* l, const LabelView& lv) {
-        l->setText(Q(lv.text));
+    const QFont face = font();
+    const QFont condensed = UiFont(FontFace::SansCondensed, 8.25, true);
+    auto apply = [&](QLabel* l, const LabelView& lv) {
+        const QString text = Q(lv.text);
+        // A text wider than its label (the first major of a day whose
+        // transit is estimated, "*11:32 PM*") takes the condensed face, so
+        // that no character is cut off. The advance may pass the label by
+        // the one pixel of spacing after the last letter.
+        const bool fits =
+            QFontMetrics(face).horizontalAdvance(text) <= l->contentsRect().width() + 1;
+        l->setFont(fits ? face : condensed);
+        l->setText(text);
         SetTextColor(l, lv.colorBgr);
     };
     Label(MainLabel::DayLength)->setText(Q(v.dayLength.text));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -141,6 +142,11 @@ void FrmCalendar::Form_Unload() {
 
 void FrmCalendar::closeEvent(QCloseEvent* e) {
     Form_Unload();
+    // The user chose to stay rather than lose settings that were not saved.
+    if (!ended_) {
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 
@@ -152,7 +158,19 @@ void FrmCalendar::SaveAndEnd() {
     state_.settings.FormLeft = p.left;
     core::IniSettingsStore store;
     core::SaveSettings(store, state_.settings, state_.location);
-    store.Flush();
+    if (!store.Flush()) {
+        // The locations typed since the start live only in memory until now:
+        // ending would lose them, so the user decides.
+        const core::MessageAnswer a = messages_->Show(
+            QStringLiteral("The settings could not be saved in %1, so the locations and options "
+                           "changed since the start would be lost.\n\nExit anyway?")
+                .arg(QDir::toNativeSeparators(store.Folder())),
+            QString(), core::MessageButtons::kYesNo, core::MessageIcon::kWarning);
+        if (a != core::MessageAnswer::kYes) {
+            ended_ = false;
+            return;
+        }
+    }
     if (help_) help_->hide();
     programEnd_();
 }

@@ -41,8 +41,9 @@ void IniSettingsStore::DeleteSection() {
     settings_.sync();
 }
 
-void IniSettingsStore::Flush() {
+bool IniSettingsStore::Flush() {
     settings_.sync();
+    return settings_.status() == QSettings::NoError;
 }
 
 QString IniSettingsStore::Folder() const {

@@ -23,8 +23,9 @@ class SettingsStore {
     virtual QString Read(const QString& key, const QString& defaultText) = 0;
     virtual void Write(const QString& key, const QString& text) = 0;
     virtual void DeleteSection() = 0;
-    // Makes the written keys durable (the process ends right after saving).
-    virtual void Flush() {}
+    // Makes the written keys durable (the process ends right after saving);
+    // false when they could not be written.
+    virtual bool Flush() { return true; }
 };
 
 // The user's settings file: an INI file in the user's configuration folder
@@ -36,7 +37,7 @@ class IniSettingsStore : public SettingsStore {
     QString Read(const QString& key, const QString& defaultText) override;
     void Write(const QString& key, const QString& text) override;
     void DeleteSection() override;
-    void Flush() override;
+    bool Flush() override;
     // The folder of the settings file, created when missing.
     QString Folder() const;
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "astronomy/toolkit.h"
+
 namespace core {
 
 namespace {
@@ -115,6 +117,12 @@ QString FixedTwo(double value, LeadingZero zero) {
 
 QString SignedWithBlank(int64_t value) {
     return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value);
+}
+
+QString DegreesText(double radians) {
+    // The whole number, not the rounded double, so that -0.4 degrees is 0.
+    const auto degrees = static_cast<int64_t>(astro::RoundHalfEven(radians * astro::RadToDeg));
+    return SignedWithBlank(degrees) + QChar(0x00B0);
 }
 
 }  // namespace core

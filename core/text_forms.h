@@ -45,4 +45,10 @@ QString FixedTwo(double value, LeadingZero zero);
 // "-1").
 QString SignedWithBlank(int64_t value);
 
+// An angle in radians as the windows show it: whole degrees (halves to
+// even) with a blank before a number that is not negative and the degree
+// sign after it (" 109°", "-11°"); an angle that rounds to zero from below
+// shows " 0°".
+QString DegreesText(double radians);
+
 }  // namespace core

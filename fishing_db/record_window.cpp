@@ -279,6 +279,8 @@ void frmTable1::BuildControls() {
     log->addWidget(txtFields_[kTakenWithField], 1, 1, 1, 2);
     peakTimeCombo_ = new QComboBox(this);
     peakTimeCombo_->setEditable(true);
+    // A typed time is the day's entry, not one more hour of the list.
+    peakTimeCombo_->setInsertPolicy(QComboBox::NoInsert);
     log->addWidget(new QLabel(QStringLiteral("Peak Time:"), this), 2, 0);
     log->addWidget(peakTimeCombo_, 2, 1, 1, 2);
     text7_ = new QPlainTextEdit(this);
@@ -296,6 +298,7 @@ void frmTable1::BuildControls() {
     selection->addWidget(cmdSelect_);
     sortByCombo_ = new QComboBox(this);
     sortByCombo_->setEditable(true);
+    sortByCombo_->setInsertPolicy(QComboBox::NoInsert);
     selection->addWidget(sortByCombo_);
     label9_ = new QLabel(this);
     selection->addWidget(label9_);

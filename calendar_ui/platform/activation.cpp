@@ -15,15 +15,6 @@ namespace {
 
 constexpr char kPassingDialog[] = "tarnwickPassingDialog";
 
-// Message, input, file, colour and printer dialogs pass: the window under
-// them gets the focus back as if they had not been there.
-bool IsPassingDialog(const QWidget* w) {
-    return w->property(kPassingDialog).toBool() || qobject_cast<const QMessageBox*>(w) ||
-           qobject_cast<const QInputDialog*>(w) || qobject_cast<const QFileDialog*>(w) ||
-           qobject_cast<const QColorDialog*>(w) || qobject_cast<const QAbstractPrintDialog*>(w) ||
-           qobject_cast<const QPageSetupDialog*>(w);
-}
-
 QWidget* WidgetOf(QWindow* window) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() == window) return w;
@@ -34,6 +25,15 @@ QWidget* WidgetOf(QWindow* window) {
 
 void MarkAsPassingDialog(QWidget* dialog) {
     dialog->setProperty(kPassingDialog, true);
+}
+
+// Message, input, file, colour and printer dialogs pass: the window under
+// them gets the focus back as if they had not been there.
+bool IsPassingDialog(const QWidget* w) {
+    return w->property(kPassingDialog).toBool() || qobject_cast<const QMessageBox*>(w) ||
+           qobject_cast<const QInputDialog*>(w) || qobject_cast<const QFileDialog*>(w) ||
+           qobject_cast<const QColorDialog*>(w) || qobject_cast<const QAbstractPrintDialog*>(w) ||
+           qobject_cast<const QPageSetupDialog*>(w);
 }
 
 ActivationWatcher::ActivationWatcher(QWidget* window, std::function<void()> handler)

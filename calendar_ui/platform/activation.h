@@ -17,6 +17,8 @@ namespace ui {
 // Marks a dialog whose closing does not count as coming back from another
 // window; message, input, file, colour and printer dialogs count so already.
 void MarkAsPassingDialog(QWidget* dialog);
+// Whether the window is one of those passing dialogs.
+bool IsPassingDialog(const QWidget* window);
 
 class ActivationWatcher : public QObject {
     Q_OBJECT

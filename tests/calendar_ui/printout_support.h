@@ -21,6 +21,7 @@
 #include "core/core_support.h"
 #include "core/location.h"
 #include "core/month_model.h"
+#include "support/stand_in_link.h"
 
 namespace uitest {
 
@@ -80,23 +81,11 @@ class PdfPrinterSetup : public ui::PrinterSetupSeam {
 };
 
 // What a companion window asked of the main window, in order.
-class RecordingLink : public ui::MainWindowLink {
+class RecordingLink : public testsupport::StandInLink {
   public:
-    void ShowMonth() override { calls.push_back("ShowMonth"); }
-    void DoLabels() override { calls.push_back("DoLabels"); }
-    void DrawMoonPhase() override { calls.push_back("DrawMoonPhase"); }
-    void ApplyLocation() override { calls.push_back("ApplyLocation"); }
-    int YearBar() const override { return yearBar; }
-    void SetYearBar(int year) override { yearBar = year; }
-    void HourBarToNoon() override { calls.push_back("HourBarToNoon"); }
     ui::PrinterSetupSeam& PrintDialog() override { return printer; }
     core::MessageBoxes& Messages() override { return messages; }
-    void SetMainEnabled(bool enabled) override { calls.push_back(enabled ? "Enable" : "Disable"); }
-    QRect MainGeometry() const override { return QRect(20, 20, 496, 450); }
-    QWidget* MainWidget() override { return nullptr; }
 
-    std::vector<std::string> calls;
-    int yearBar = 1900;
     PdfPrinterSetup printer;
     coretest::RecordingMessages messages;
 };

@@ -166,6 +166,63 @@ TEST(LunarChart, EachMarkDrawsItsLineLabelAndPicture) {
     }
 }
 
+// The columns of ink between two heights, as [first, last] pixel columns;
+// {-1, -1} where there is none.
+std::pair<int, int> InkColumns(const PictureSurface& s, double y0Twips, double y1Twips) {
+    int first = -1, last = -1;
+    for (int x = 0; x < s.Width(); ++x)
+        for (int y = TwipsToPixels(y0Twips); y < TwipsToPixels(y1Twips); ++y)
+            if (s.Pixel(x, y) != kWhite) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+TEST(LunarChart, ALabelOnTheLastDaysStaysWholeInsideThePicture) {
+    // Each label alone on a day in the middle of the month and on its last
+    // day: at the right end it is as wide as in the middle, and ends inside
+    // the picture.
+    struct Case {
+        const char* name;
+        int year, month, lastDay;
+        bool apsis;  // else a declination extreme
+    };
+    const Case kCases[] = {
+        {"greatest north on 31 March", 2028, 3, 31, false},
+        {"greatest south on 30 June", 2026, 6, 30, false},
+        {"greatest north on 28 February", 2023, 2, 28, false},
+        {"perigee on 28 February", 2023, 2, 28, true},
+        {"apogee on 31 January", 2024, 1, 31, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto columns = [&](int day) {
+            core::CalendarState s;
+            uitest::SetUpState(s, uitest::kAlexandria, c.year, c.month);
+            const size_t doy0 = static_cast<size_t>(s.month.MonthFirstDOY[c.month]);
+            for (int d = 0; d < c.lastDay; ++d) {
+                astro::DayRecord& r = s.month.Year.YearDays[doy0 + static_cast<size_t>(d)];
+                r.Phase = r.ApsisType = r.DeclType = 0;
+            }
+            astro::DayRecord& r = s.month.Year.YearDays[doy0 + static_cast<size_t>(day) - 1];
+            (c.apsis ? r.ApsisType : r.DeclType) = 1;
+            const LunarChart chart = ui::ComputeLunarChart(s, 9000, 1935);
+            const double yb = chart.baseline;
+            // The label's band, above its own line's top.
+            return c.apsis ? InkColumns(Painted(chart), yb - 850, yb - 720)
+                           : InkColumns(Painted(chart), yb - 575, yb - 420);
+        };
+        const auto middle = columns(12);
+        const auto end = columns(c.lastDay);
+        ASSERT_GE(middle.first, 0);
+        ASSERT_GE(end.first, 0);
+        EXPECT_EQ(end.second - end.first, middle.second - middle.first);
+        EXPECT_LT(end.second, TwipsToPixels(9000) - 1);
+    }
+}
+
 TEST(LunarChart, CaptionNamesTheMonthAndTheYear) {
     EXPECT_EQ(ui::LunarChartCaption(2, 2024), "Lunar Events for Feb/2024");
     EXPECT_EQ(ui::LunarChartCaption(12, 1900), "Lunar Events for Dec/1900");

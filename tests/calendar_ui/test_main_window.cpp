@@ -414,4 +414,33 @@ TEST_F(MainWindowTest, NoFrameBorderCrossesACaptionOrAValue) {
     }
 }
 
+// A day whose transit is estimated from its neighbours shows its first major
+// as "*11:32 PM*": the whole text, both stars included, stays inside its
+// label and clear of the "/"; an ordinary day keeps the window's face.
+TEST_F(MainWindowTest, AnEstimatedTransitShowsItsWholeMarkedTime) {
+    Start(QDate(2026, 1, 14));
+    ShowAt(2026, 1);
+    QLabel* major1 = W().Label(ui::MainLabel::Major1);
+    int marked = 0;
+    for (int day = 1; day <= state_.month.MonthDays; ++day) {
+        W().txtpic_Click(state_.month.FirstCell + day - 1);
+        const QString text = major1->text();
+        SCOPED_TRACE(text.toStdString());
+        const QRect shown = TextRect(major1);
+        EXPECT_GE(shown.left(), major1->geometry().left());
+        EXPECT_LE(shown.right(), major1->geometry().right());
+        EXPECT_LT(shown.right(), TextRect(W().Label(ui::MainLabel::MajorsSlash)).left());
+        if (text.startsWith(u'*')) {
+            ++marked;
+        } else {
+            EXPECT_EQ(major1->font(), W().font());
+        }
+        for (ui::MainLabel other :
+             {ui::MainLabel::Major2, ui::MainLabel::Minor1, ui::MainLabel::Minor2})
+            EXPECT_EQ(W().Label(other)->font(), W().font())
+                << W().Label(other)->text().toStdString();
+    }
+    EXPECT_GT(marked, 0);
+}
+
 }  // namespace

@@ -305,6 +305,38 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"CloseMoved", true, Qt::WindowNoState, {40, 60}, "900", "600"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Settings that cannot be written at exit (here the settings file's place is
+// taken by a folder) are not lost in silence: the user is told and chooses
+// to stay, and a later exit writes them, or to end without them.
+class UnwritableSettingsTest : public MainWindowTest {
+  protected:
+    void ExitWithTheFileTaken(core::MessageAnswer answer) {
+        Start(QDate(2003, 2, 14));
+        ASSERT_TRUE(QDir().mkpath(config_.SettingsFile()));
+        messages_.shown.clear();
+        messages_.answer = answer;
+        W().Menus().mnuExit->trigger();
+        ASSERT_EQ(messages_.shown.size(), 1u);
+        EXPECT_TRUE(messages_.shown[0].text.startsWith("The settings could not be saved"));
+        EXPECT_EQ(messages_.shown[0].buttons, core::MessageButtons::kYesNo);
+    }
+};
+
+TEST_F(UnwritableSettingsTest, StayingKeepsTheWindowAndALaterExitWritesThem) {
+    ExitWithTheFileTaken(core::MessageAnswer::kNo);
+    EXPECT_EQ(programEnds_, 0);
+    ASSERT_TRUE(QDir(config_.SettingsFile()).removeRecursively());
+    W().close();
+    EXPECT_EQ(programEnds_, 1);
+    EXPECT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(config_.StoredKeys().size(), 50);
+}
+
+TEST_F(UnwritableSettingsTest, EndingAnywayEnds) {
+    ExitWithTheFileTaken(core::MessageAnswer::kYes);
+    EXPECT_EQ(programEnds_, 1);
+}
+
 TEST_F(MainWindowTest, TheOptionsChosenAreWrittenAtExit) {
     Start(QDate(2003, 2, 14));
     W().Menus().Mouse[0]->trigger();

@@ -11,6 +11,7 @@
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/classic_scroll_bar.h"
 #include "calendar_ui/platform/colors.h"
+#include "calendar_ui/platform/deactivation.h"
 #include "calendar_ui/platform/picture_surface.h"
 #include "calendar_ui/platform/twips.h"
 
@@ -198,6 +199,32 @@ TEST(ActivationWatcher, RunsOnlyWhenComingBackFromAnotherOwnWindow) {
     companion.close();
     ASSERT_TRUE(focus(main));
     EXPECT_EQ(runs, 2);
+}
+
+// Deactivation: the handler runs when the focus leaves the watched window
+// for another window of the program, not for a passing dialog.
+TEST(DeactivationWatcher, RunsWhenAnotherOwnWindowTakesTheFocus) {
+    QWidget watched, other, dialog;
+    int runs = 0;
+    new ui::DeactivationWatcher(&watched, [&] { ++runs; });
+    ui::MarkAsPassingDialog(&dialog);
+    auto focus = [](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        return QGuiApplication::focusWindow() == w.windowHandle();
+    };
+    ASSERT_TRUE(focus(other));
+    EXPECT_EQ(runs, 0);
+    ASSERT_TRUE(focus(watched));
+    EXPECT_EQ(runs, 0);
+    ASSERT_TRUE(focus(dialog));
+    EXPECT_EQ(runs, 0);
+    ASSERT_TRUE(focus(watched));
+    ASSERT_TRUE(focus(other));
+    EXPECT_EQ(runs, 1);
+    ASSERT_TRUE(focus(other));
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

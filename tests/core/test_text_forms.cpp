@@ -101,3 +101,27 @@ TEST(TextForms, BooleansAndSignedNumbers) {
     EXPECT_EQ(core::SignedWithBlank(0), " 0");
     EXPECT_EQ(core::SignedWithBlank(-1), "-1");
 }
+
+// Angles are shown in whole degrees, halves to even, never as "-0°".
+TEST(TextForms, DegreesTextRoundsHalvesToEvenWithoutANegativeZero) {
+    struct Case {
+        const char* name;
+        double radians;
+        const char* want;
+    };
+    const double kRadPerDeg = 1 / 57.29577951308238;
+    const Case kCases[] = {
+        {"sun azimuth 1.9 rad", 1.9, " 109°"},
+        {"altitude -0.2 rad", -0.2, "-11°"},
+        {"zero", 0.0, " 0°"},
+        {"just below zero", -0.4 * kRadPerDeg, " 0°"},
+        {"half to even, down", 0.5 * kRadPerDeg, " 0°"},
+        {"half to even, up", 1.5 * kRadPerDeg, " 2°"},
+        {"minus a half", -2.5 * kRadPerDeg, "-2°"},
+        {"full circle less a bit", 6.28, " 360°"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(core::DegreesText(c.radians), QString::fromUtf8(c.want));
+    }
+}

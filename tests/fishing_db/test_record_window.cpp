@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlField>
+#include <QTest>
 #include <memory>
 
 #include "calendar_ui/platform/picture_box.h"
@@ -255,6 +256,13 @@ TEST_F(RecordWindowTest, EditEnablesTheLogAndStopsNavigation) {
     expect(now(), {false, false, true, true, false, false, false});
     EXPECT_TRUE(w.Text7()->isEnabled());
     EXPECT_TRUE(w.PeakTimeCombo()->isEnabled());
+    // A time typed and entered is the entry; the list of hours stays as it is.
+    const int hours = w.PeakTimeCombo()->count();
+    w.PeakTimeCombo()->setFocus();
+    w.PeakTimeCombo()->setEditText(QStringLiteral("06:45 AM"));
+    QTest::keyClick(w.PeakTimeCombo(), Qt::Key_Return);
+    EXPECT_EQ(w.PeakTimeCombo()->count(), hours);
+    EXPECT_EQ(w.PeakTimeCombo()->currentText(), "06:45 AM");
     EXPECT_TRUE(w.Combo4()->isEnabled());
     EXPECT_TRUE(w.cmdSelect()->isEnabled());
     EXPECT_TRUE(w.Command4()->isEnabled());
