@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QStyleFactory>
 #include <QTimeZone>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         arguments,
         QLocale::system().toString(QDate(1997, 12, 31), QLocale::ShortFormat),
         QTimeZone::systemTimeZone(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
     };
     auto state = std::make_unique<core::CalendarState>();
     core::InstanceLock lock;

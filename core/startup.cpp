@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 
@@ -12,9 +13,16 @@
 namespace core {
 
 InstanceLock::~InstanceLock() {
+    Release();
+}
+
+void InstanceLock::Release() {
     // Closing the file drops the lock; the file stays, so that a copy that
     // starts right now never locks a name about to be removed.
-    if (fd_ >= 0) close(fd_);
+    for (int fd : fds_)
+        close(fd);
+    fds_.clear();
+    folders_.clear();
 }
 
 QString InstanceLock::FileName() {
@@ -22,14 +30,15 @@ QString InstanceLock::FileName() {
 }
 
 bool InstanceLock::Acquire(const QString& folder) {
-    if (fd_ >= 0) return true;  // held already
+    if (folders_.contains(folder)) return true;  // held already
     const QByteArray path = QFile::encodeName(folder + u'/' + FileName());
     const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return true;
     // flock locks belong to the open file, not to the process: a second
     // opening, here or in another process, is refused while this one holds.
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        fd_ = fd;
+        fds_.push_back(fd);
+        folders_.push_back(folder);
         return true;
     }
     const bool heldByAnother = errno == EWOULDBLOCK;
@@ -70,7 +79,12 @@ bool Main(CalendarState& state, const StartupSeams& seams, InstanceLock& lock) {
     state.startup.SystemZone = seams.systemZone;
 
     IniSettingsStore store;
-    if (!lock.Acquire(store.Folder())) {
+    // A copy with other settings but the same data folder would change the
+    // year databases under this one's record window.
+    if (!seams.dataFolder.isEmpty()) QDir().mkpath(seams.dataFolder);
+    if (!lock.Acquire(store.Folder()) ||
+        (!seams.dataFolder.isEmpty() && !lock.Acquire(seams.dataFolder))) {
+        lock.Release();
         seams.messages.Show(QStringLiteral("Program Already Running!"),
                             QStringLiteral("Error Loading"), MessageButtons::kOk,
                             MessageIcon::kNone);

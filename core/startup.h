@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <vector>
 
 #include "core/calendar_state.h"
 #include "core/message_box.h"
@@ -18,13 +19,18 @@ struct StartupSeams {
     QStringList arguments;    // the command-line arguments, without the program's name
     QString shortDateOf1997;  // the system's short-date text of 31 December 1997
     QTimeZone systemZone;     // the system's time zone
+    // The program's data folder (year databases, the city database); empty
+    // where a start has none to guard.
+    QString dataFolder = {};
 };
 
 // The guard against a second running copy: an exclusive lock of the system
-// on a file in the settings folder, held as long as this object lives. The
-// system drops the lock when its holder ends, however it ends, so only a
-// running copy blocks a start; what the file holds (left by a crash, by a
-// copy on another host, empty or damaged) is never read.
+// on a file in the settings folder and one in the data folder, held as long
+// as this object lives, so that two copies share neither the settings nor
+// the year databases and the fishing log. The system drops the locks when
+// their holder ends, however it ends, so only a running copy blocks a start;
+// what the files hold (left by a crash, by a copy on another host, empty or
+// damaged) is never read.
 class InstanceLock {
   public:
     InstanceLock() = default;
@@ -33,14 +39,18 @@ class InstanceLock {
     ~InstanceLock();
 
     // True when no running copy holds the lock in folder; this one holds it
-    // then. A folder that cannot hold the file leaves the start unguarded.
+    // then, beside any it holds in other folders. A folder that cannot hold
+    // the file leaves the start unguarded there.
     bool Acquire(const QString& folder);
+    // Drops every lock this object holds.
+    void Release();
 
     // The lock file's name in the settings folder.
     static QString FileName();
 
   private:
-    int fd_ = -1;
+    std::vector<int> fds_;
+    QStringList folders_;
 };
 
 // The order of day and month and the separator of the system's short date,

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include "core/startup.h"
 #include "core_support.h"
@@ -151,6 +152,37 @@ TEST(Startup, SecondInstanceShowsTheMessageAndTouchesNothing) {
     EXPECT_EQ(second.current.CurLoc, 1);  // nothing loaded
     EXPECT_EQ(second.selection.SelJD, 0);
     EXPECT_EQ(folder.Stored("Usr4Name"), "Kept, CO");
+}
+
+// Two copies with their own settings but one data folder would change each
+// other's year databases: the second is refused like a copy with the same
+// settings.
+TEST(Startup, ACopyWithOtherSettingsButTheSameDataFolderIsRefused) {
+    QTemporaryDir data;
+    RecordingMessages messages;
+    core::CalendarState first;
+    core::InstanceLock firstLock;
+    {
+        ConfigFolder folder;
+        auto seams = Seams(messages);
+        seams.dataFolder = data.path() + QStringLiteral("/Tarnwick");
+        ASSERT_TRUE(core::Main(first, seams, firstLock));
+    }
+    ConfigFolder otherSettings;
+    auto seams = Seams(messages);
+    seams.dataFolder = data.path() + QStringLiteral("/Tarnwick");
+    core::CalendarState second;
+    core::InstanceLock secondLock;
+    EXPECT_FALSE(core::Main(second, seams, secondLock));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Program Already Running!");
+
+    // Another data folder starts.
+    QTemporaryDir otherData;
+    seams.dataFolder = otherData.path();
+    core::CalendarState third;
+    core::InstanceLock thirdLock;
+    EXPECT_TRUE(core::Main(third, seams, thirdLock));
 }
 
 TEST(Startup, ANewStartRunsOnceTheFirstCopyHasEnded) {
