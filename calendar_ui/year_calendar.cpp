@@ -33,6 +33,21 @@ QString YearCalMonthText(int year, int month) {
     return YearCalDayText(firstCell, core::MonthLength(year, month));
 }
 
+YearCalBlockCells YearCalBlockCellsOf(const QString& blockText) {
+    YearCalBlockCells cells;
+    qsizetype blanks = 0;
+    while (blanks < blockText.size() && blockText[blanks] == u' ')
+        ++blanks;
+    cells.firstCell = static_cast<int>(blanks / kBlanksPerCell);
+    for (const QString& word : blockText.mid(blanks).split(u' ', Qt::SkipEmptyParts))
+        cells.days.push_back(word.toInt());
+    return cells;
+}
+
+QStringList YearCalHeadingLetters() {
+    return QString::fromLatin1(kYearCalHeading).split(u' ', Qt::SkipEmptyParts);
+}
+
 QString YearCalCaption(int year) {
     return QStringLiteral("  ") + core::SignedWithBlank(year);
 }

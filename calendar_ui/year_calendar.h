@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "core/calendar_state.h"
 
@@ -24,6 +26,20 @@ QString YearCalDayText(int firstCell, int days);
 
 // The block of a month of a year.
 QString YearCalMonthText(int year, int month);
+
+// Where a block's text puts its days in the week grid under the heading: the
+// weekday cell of the first day (its leading blanks, five a cell) and the
+// day numbers in order. The window draws the block as this grid, so that the
+// days stand under their weekdays in any font; the text stays what
+// YearCalDayText gives.
+struct YearCalBlockCells {
+    int firstCell = 0;
+    std::vector<int> days;
+};
+YearCalBlockCells YearCalBlockCellsOf(const QString& blockText);
+
+// The heading's seven weekday letters, one a column.
+QStringList YearCalHeadingLetters();
 
 // Two blanks and the year with its leading blank: "   2002".
 QString YearCalCaption(int year);

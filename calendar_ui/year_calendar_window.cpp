@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <functional>
 
@@ -42,14 +43,38 @@ void SetTextColor(QLabel* label, uint32_t bgr) {
     label->setPalette(p);
 }
 
-// A month's block: a click and a double click, each handled once (a double
-// click follows the click of its first press).
+// A block's days, or the heading's letters, one a column of seven: each day
+// right-aligned in its weekday's column, each row one line of the font.
+void PaintWeekGrid(QPainter& p, const QRect& area, int firstCell, const QStringList& items) {
+    const int rowHeight = p.fontMetrics().height();
+    for (int i = 0; i < items.size(); ++i) {
+        const int cell = firstCell + i;
+        const int left = area.left() + area.width() * (cell % 7) / 7;
+        const int right = area.left() + area.width() * (cell % 7 + 1) / 7;
+        const QRect box(left, area.top() + rowHeight * (cell / 7), right - left - 2, rowHeight);
+        p.drawText(box, Qt::AlignRight | Qt::AlignTop, items[i]);
+    }
+}
+
+// A month's block: its text laid out in the week grid, and a click and a
+// double click, each handled once (a double click follows the click of its
+// first press).
 class MonthLabel : public QLabel {
   public:
     using QLabel::QLabel;
     std::function<void()> onClick, onDoubleClick;
 
   protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        const YearCalBlockCells cells = YearCalBlockCellsOf(text());
+        QStringList days;
+        for (int d : cells.days)
+            days << QString::number(d);
+        PaintWeekGrid(p, contentsRect(), cells.firstCell, days);
+    }
     void mousePressEvent(QMouseEvent* e) override {
         pressed_ = e->button() == Qt::LeftButton;
         e->accept();
@@ -67,6 +92,20 @@ class MonthLabel : public QLabel {
 
   private:
     bool pressed_ = false;
+};
+
+// The weekday heading over a block, its letters over the block's columns.
+class HeadingLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        PaintWeekGrid(p, contentsRect(), 0, YearCalHeadingLetters());
+    }
 };
 
 }  // namespace
@@ -102,6 +141,9 @@ void FrmYearCal::BuildControls() {
     setCentralWidget(client);
 
     const QFont smallBold = UiFont(FontFace::Sans, 6.75, true);
+    // Two-digit days in seven columns of a narrow block: the condensed face
+    // leaves a gap between them and between the blocks.
+    const QFont blockFont = UiFont(FontFace::SansCondensed, 6.75, true);
     const QFont headingLater = UiFont(FontFace::Sans, 8.25, true);
     const QFont nameFont = UiFont(FontFace::Sans, 8.25, true);
     for (int m = 1; m <= 12; ++m) {
@@ -112,7 +154,7 @@ void FrmYearCal::BuildControls() {
         block->setTextFormat(Qt::PlainText);
         block->setWordWrap(true);
         block->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        block->setFont(smallBold);
+        block->setFont(blockFont);
         block->setGeometry(
             TwipsRect(kColumnLefts[column], kBlockTops[row], kBlockWidth, kBlockHeight));
         block->setToolTip(QStringLiteral(" Double Click to Select ") + core::MonthAbbrev(m) +
@@ -121,7 +163,7 @@ void FrmYearCal::BuildControls() {
         block->onDoubleClick = [this, m] { Labmonth_DblClick(m); };
         labmonth_[i] = block;
 
-        auto* heading = new QLabel(client);
+        auto* heading = new HeadingLabel(client);
         heading->setTextFormat(Qt::PlainText);
         heading->setFont(row == 0 ? smallBold : headingLater);
         SetTextColor(heading, kHeadingBlue);

@@ -53,6 +53,19 @@ TEST(YearCalDayText, BlanksBeforeTheFirstAndTheDaysUpToTheLast) {
     EXPECT_EQ(ui::YearCalCaption(2002), "   2002");
 }
 
+TEST(YearCalBlockCells, TheTextsBlanksGiveTheFirstWeekday) {
+    for (int firstCell = 0; firstCell <= 6; ++firstCell) {
+        SCOPED_TRACE(firstCell);
+        const ui::YearCalBlockCells cells =
+            ui::YearCalBlockCellsOf(ui::YearCalDayText(firstCell, 30));
+        EXPECT_EQ(cells.firstCell, firstCell);
+        ASSERT_EQ(cells.days.size(), 30u);
+        EXPECT_EQ(cells.days.front(), 1);
+        EXPECT_EQ(cells.days.back(), 30);
+    }
+    EXPECT_EQ(ui::YearCalHeadingLetters(), (QStringList{"S", "M", "T", "W", "T", "F", "S"}));
+}
+
 // A year's records are the same for its twelve months: a fill of the same
 // year and location again restores them; another year or location sets up.
 TEST(DecemberModel, SetsAYearUpOncePerYearAndLocation) {
@@ -155,6 +168,28 @@ TEST_F(YearCalendarTest, OpensOnTheShownYearWithItsMonthInWhite) {
     EXPECT_EQ(state_.month.MonthDays, 31);
     EXPECT_EQ(state_.month.FirstCell, QDate(2002, 12, 1).dayOfWeek() % 7);
     EXPECT_EQ(Sel().CalMonth, 7);
+}
+
+// The days stand in the columns of their weekdays, whatever the font: June
+// 2002 begins on a Saturday, so its first row has ink only in the last
+// seventh of the block, and its last day, the 30th, a Sunday, only in the
+// first seventh of the sixth row.
+TEST_F(YearCalendarTest, DaysStandUnderTheirWeekdays) {
+    Open();
+    QLabel* june = Y().Labmonth(6);
+    const QImage image = june->grab().toImage();
+    const int row = june->fontMetrics().height();
+    auto inkIn = [&](int top, int left, int right) {
+        for (int y = top; y < top + row && y < image.height(); ++y)
+            for (int x = left; x < right; ++x)
+                if (qGray(image.pixel(x, y)) < 64) return true;
+        return false;
+    };
+    const int w = image.width();
+    EXPECT_FALSE(inkIn(0, 0, w * 6 / 7));
+    EXPECT_TRUE(inkIn(0, w * 6 / 7, w));
+    EXPECT_TRUE(inkIn(5 * row, 0, w / 7));
+    EXPECT_FALSE(inkIn(5 * row, w / 7, w));
 }
 
 TEST_F(YearCalendarTest, ClickingAMonthThenDoneExitShowsItOnTheMainWindow) {
