@@ -24,8 +24,9 @@ QString BackupFileName(const QString& name);
 QString DamagedFileName(const QString& name);
 
 // While a lease on a path lives, that year database is in use: the
-// operations below refuse it. The program runs once per user (a second
-// start is refused), so the leases of this process are all there are.
+// operations below refuse it. The program runs once per data folder (a
+// second start, also one with other settings, is refused), so the leases of
+// this process are all there are.
 class YearFileLease {
   public:
     explicit YearFileLease(QString path);

@@ -17,6 +17,7 @@
 #include "data_folder.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_filler.h"
+#include "support/stand_in_link.h"
 
 namespace fishing_db_test {
 
@@ -46,20 +47,14 @@ class NullPrinterSetup : public ui::PrinterSetupSeam {
 
 // The main window as the database windows see it: only its messages and its
 // frame matter to them.
-class StubLink : public ui::MainWindowLink {
+class StubLink : public testsupport::StandInLink {
   public:
-    void ShowMonth() override {}
-    void DoLabels() override {}
-    void DrawMoonPhase() override {}
-    void ApplyLocation() override {}
-    int YearBar() const override { return 0; }
-    void SetYearBar(int) override {}
-    void HourBarToNoon() override {}
+    StubLink() {
+        yearBar = 0;
+        geometry = QRect(40, 30, 600, 400);
+    }
     ui::PrinterSetupSeam& PrintDialog() override { return printer; }
     core::MessageBoxes& Messages() override { return messages; }
-    void SetMainEnabled(bool) override {}
-    QRect MainGeometry() const override { return QRect(40, 30, 600, 400); }
-    QWidget* MainWidget() override { return nullptr; }
 
     // The texts shown so far, and forgets them.
     std::vector<QString> TakeTexts() {
