@@ -12,18 +12,11 @@
 #include <utility>
 
 #include "core/city_view.h"
+#include "core/storage_failure.h"
 
 namespace core {
 
 namespace {
-
-QSqlError Failure(const QString& text, QSqlError::ErrorType type = QSqlError::ConnectionError) {
-    return QSqlError(text, QString(), type);
-}
-
-QString Native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
 
 // SQLite hands the collation UTF-16 texts in the machine's byte order, with
 // their lengths in bytes.
@@ -36,15 +29,16 @@ int FoldCaseCollation(void*, int lengthA, const void* a, int lengthB, const void
 QSqlError AddFoldCaseCollation(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        return Failure(QStringLiteral("The city database needs the SQLite driver."));
+        return StorageFailure(QStringLiteral("The city database needs the SQLite driver."));
     }
     sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
-    if (!sqlite) return Failure(QStringLiteral("The city database connection is not open."));
+    if (!sqlite) return StorageFailure(QStringLiteral("The city database connection is not open."));
     const int rc = sqlite3_create_collation_v2(sqlite, "FOLDCASE", SQLITE_UTF16, nullptr,
                                                &FoldCaseCollation, nullptr);
     if (rc != SQLITE_OK) {
-        return Failure(QStringLiteral("The city database's text comparison could not be set up: %1")
-                           .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+        return StorageFailure(
+            QStringLiteral("The city database's text comparison could not be set up: %1")
+                .arg(QString::fromUtf8(sqlite3_errstr(rc))));
     }
     return QSqlError();
 }
@@ -111,29 +105,30 @@ CityDbFiles FindCityDbFiles(const QString& applicationDir) {
 QSqlError EnsureUserCityDatabase(const CityDbFiles& files) {
     if (QFileInfo::exists(files.user)) return QSqlError();
     if (!QFileInfo(files.installed).isFile()) {
-        return Failure(QStringLiteral("The city database %1 does not exist, and neither does the "
-                                      "copy installed with the program (%2).")
-                           .arg(Native(files.user), Native(files.installed)));
+        return StorageFailure(
+            QStringLiteral("The city database %1 does not exist, and neither does the "
+                           "copy installed with the program (%2).")
+                .arg(NativePath(files.user), NativePath(files.installed)));
     }
     const QFileInfo user(files.user);
     if (!QDir().mkpath(user.absolutePath())) {
-        return Failure(
-            QStringLiteral("The folder %1 could not be made.").arg(Native(user.absolutePath())));
+        return StorageFailure(QStringLiteral("The folder %1 could not be made.")
+                                  .arg(NativePath(user.absolutePath())));
     }
     const QString passing = files.user + QStringLiteral(".new");
     QFile::remove(passing);
     if (!QFile::copy(files.installed, passing)) {
         QFile::remove(passing);
-        return Failure(QStringLiteral("The city database could not be copied from %1 to %2.")
-                           .arg(Native(files.installed), Native(files.user)));
+        return StorageFailure(QStringLiteral("The city database could not be copied from %1 to %2.")
+                                  .arg(NativePath(files.installed), NativePath(files.user)));
     }
     // The installed copy is read-only; the user's copy is for editing.
     QFile::setPermissions(passing, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                        QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
     if (!QFile::rename(passing, files.user)) {
         QFile::remove(passing);
-        return Failure(
-            QStringLiteral("The city database %1 could not be written.").arg(Native(files.user)));
+        return StorageFailure(QStringLiteral("The city database %1 could not be written.")
+                                  .arg(NativePath(files.user)));
     }
     return QSqlError();
 }
@@ -156,10 +151,11 @@ QSqlError OpenCityDatabase(CityConnection& conn, const QString& path) {
     conn.Close();
     const QFileInfo info(path);
     if (!info.exists()) {
-        return Failure(QStringLiteral("The city database %1 does not exist.").arg(Native(path)));
+        return StorageFailure(
+            QStringLiteral("The city database %1 does not exist.").arg(NativePath(path)));
     }
     if (!info.isFile()) {
-        return Failure(QStringLiteral("%1 is not a database file.").arg(Native(path)));
+        return StorageFailure(QStringLiteral("%1 is not a database file.").arg(NativePath(path)));
     }
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;") + QLatin1String(kConnectOptions));
@@ -173,8 +169,8 @@ QSqlError OpenCityDatabase(CityConnection& conn, const QString& path) {
         if (!q.exec(QStringLiteral("SELECT ") + CitySelectList() +
                     QStringLiteral(" FROM Table1 "
                                    "LIMIT 0"))) {
-            e = Failure(QStringLiteral("%1 is not a city database: %2")
-                            .arg(Native(path), q.lastError().text()));
+            e = StorageFailure(QStringLiteral("%1 is not a city database: %2")
+                                   .arg(NativePath(path), q.lastError().text()));
         }
     }
     if (e.isValid()) db.close();
@@ -184,7 +180,7 @@ QSqlError OpenCityDatabase(CityConnection& conn, const QString& path) {
 QSqlError CreateCityDatabase(CityConnection& conn, const QString& path) {
     conn.Close();
     if (QFileInfo::exists(path)) {
-        return Failure(QStringLiteral("%1 already exists.").arg(Native(path)));
+        return StorageFailure(QStringLiteral("%1 already exists.").arg(NativePath(path)));
     }
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QLatin1String(kConnectOptions));
@@ -259,13 +255,12 @@ CsvParse ParseCsv(const QString& text) {
 QSqlError LoadCitiesCsv(const QSqlDatabase& db, const QString& csvText, int* count) {
     *count = 0;
     const CsvParse csv = ParseCsv(csvText);
-    if (!csv.error.isEmpty()) return Failure(csv.error, QSqlError::UnknownError);
+    if (!csv.error.isEmpty()) return StorageFailure(csv.error);
     const QStringList header = {"State",    "City",    "LongInDegrees", "LatInDegrees",
                                 "LongChar", "LatChar", "Timezone"};
     if (csv.rows.empty() || csv.rows.front() != header) {
-        return Failure(QStringLiteral("The city list does not start with the header %1.")
-                           .arg(header.join(u',')),
-                       QSqlError::UnknownError);
+        return StorageFailure(QStringLiteral("The city list does not start with the header %1.")
+                                  .arg(header.join(u',')));
     }
     QSqlDatabase conn = db;
     if (!conn.transaction()) return conn.lastError();
@@ -281,10 +276,9 @@ QSqlError LoadCitiesCsv(const QSqlDatabase& db, const QString& csvText, int* cou
         const double lat = f.value(3).toDouble(&okLat);
         const int zone = f.value(6).toInt(&okZone);
         if (f.size() != header.size() || !okLong || !okLat || !okZone) {
-            e = Failure(QStringLiteral("Row %1 of the city list is malformed: %2")
-                            .arg(r + 1)
-                            .arg(f.join(u',')),
-                        QSqlError::UnknownError);
+            e = StorageFailure(QStringLiteral("Row %1 of the city list is malformed: %2")
+                                   .arg(r + 1)
+                                   .arg(f.join(u',')));
             break;
         }
         q.bindValue(0, f[0]);

@@ -4,15 +4,12 @@
 #include <QSqlQuery>
 #include <utility>
 
+#include "core/storage_failure.h"
 #include "fishing_db/write_ahead_log.h"
 
 namespace fishing_db {
 
 namespace {
-
-QSqlError Failure(const QString& text) {
-    return QSqlError(text, QString(), QSqlError::UnknownError);
-}
 
 constexpr const char* kLogFields[] = {"TotalTaken", "TakenWith", "PeakTime", "Notes"};
 
@@ -64,8 +61,8 @@ QSqlError RecordSet::WriteLog(const QSqlDatabase& db, const LogEntry& entry,
     if (QSqlError e = UpdateTable(db, QStringLiteral("table1"), entry, dbid, &rows); e.isValid())
         return fail(e);
     if (rows != 1) {
-        return fail(
-            Failure(QStringLiteral("The record %1 is not in table1.").arg(dbid.toLongLong())));
+        return fail(core::StorageFailure(
+            QStringLiteral("The record %1 is not in table1.").arg(dbid.toLongLong())));
     }
     const QString shown = SourceTable();
     if (!shown.isEmpty() && shown != QLatin1String("table1")) {
@@ -173,9 +170,10 @@ QSqlError RecordSet::RunTableSteps(const std::vector<TableStep>& steps) {
 
 QSqlError RecordSet::UpdateLog(const LogEntry& entry) {
     const QSqlRecord* current = Current();
-    if (!current) return Failure(QStringLiteral("No current record."));
+    if (!current) return core::StorageFailure(QStringLiteral("No current record."));
     const QVariant dbid = current->value(QStringLiteral("DBID"));
-    if (dbid.isNull()) return Failure(QStringLiteral("The current record has no DBID."));
+    if (dbid.isNull())
+        return core::StorageFailure(QStringLiteral("The current record has no DBID."));
     if (QSqlError e = Open(); e.isValid()) return e;
 
     QSqlDatabase db = conn_.Database();

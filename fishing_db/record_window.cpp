@@ -1,5 +1,7 @@
 #include "fishing_db/record_window.h"
 
+#include "fishing_db/criterion_pickers.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -88,23 +90,6 @@ void SetIf(QLineEdit* box, const std::optional<QString>& text) {
 }
 
 }  // namespace
-
-QStringList HourTexts() {
-    QStringList hours;
-    for (const char* half : {" AM", " PM"}) {
-        hours << QStringLiteral("12:00") + QLatin1String(half);
-        for (int h = 1; h <= 11; ++h)
-            hours << QString::number(h) + QStringLiteral(":00") + QLatin1String(half);
-    }
-    return hours;
-}
-
-QStringList NumberTexts() {
-    QStringList numbers;
-    for (int n = 0; n <= 100; ++n)
-        numbers << QStringLiteral(" ") + QString::number(n);
-    return numbers;
-}
 
 frmTable1::frmTable1(core::CalendarState& state, ui::MainWindowLink& link)
     : QDialog(nullptr),
@@ -265,7 +250,7 @@ void frmTable1::BuildControls() {
     txtFields_[kTotalTakenField] = new QLineEdit(this);
     txtFields_[kTotalTakenField]->setReadOnly(true);
     combo4_ = new QComboBox(this);
-    combo4_->addItems(NumberTexts());
+    combo4_->addItems(NumberEntries());
     combo4_->setCurrentIndex(-1);
     combo4_->setPlaceholderText(QStringLiteral("Select"));
     connect(combo4_, &QComboBox::activated, this,
@@ -353,7 +338,7 @@ void frmTable1::Form_Load() {
     }
     needLoad_ = true;
 
-    peakTimeCombo_->addItems(HourTexts());
+    peakTimeCombo_->addItems(TimeEntries());
     peakTimeCombo_->setCurrentIndex(-1);
 
     EnableControl(cmdEdit_);

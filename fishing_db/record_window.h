@@ -183,11 +183,4 @@ class frmTable1 : public QDialog {
     SelectionCriteriaPanel* criteriaPanel_ = nullptr;
 };
 
-// The 24 whole-hour texts of the 12-hour clock that the Peak Time list
-// offers: "12:00 AM", "1:00 AM" .. "11:00 AM", "12:00 PM", "1:00 PM" ..
-// "11:00 PM".
-QStringList HourTexts();
-// " 0" .. " 100": the number list of Total Taken.
-QStringList NumberTexts();
-
 }  // namespace fishing_db

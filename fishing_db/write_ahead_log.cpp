@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include "core/storage_failure.h"
 #include "fishing_db/file_rename.h"
 #include "fishing_db/year_database.h"
 
@@ -17,21 +18,14 @@ namespace fishing_db {
 
 namespace {
 
-QSqlError Failure(const QString& text) {
-    return QSqlError(text, QString(), QSqlError::UnknownError);
-}
-
-QString Native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 // The first value of one statement, or the error that stopped it.
 QSqlError Answer(const QSqlDatabase& db, const QString& sql, QVariant* value) {
     QSqlQuery q(db);
     if (!q.exec(sql)) return q.lastError();
     if (!q.next()) {
-        return q.lastError().isValid() ? q.lastError()
-                                       : Failure(QStringLiteral("%1 gave no answer.").arg(sql));
+        return q.lastError().isValid()
+                   ? q.lastError()
+                   : core::StorageFailure(QStringLiteral("%1 gave no answer.").arg(sql));
     }
     *value = q.value(0);
     return QSqlError();
@@ -73,12 +67,13 @@ bool Settle(const QString& path, QSqlError* error) {
             if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !q.next()) {
                 *error = q.lastError().isValid()
                              ? q.lastError()
-                             : Failure(QStringLiteral("The log of %1 cannot be folded into it.")
-                                           .arg(Native(path)));
+                             : core::StorageFailure(
+                                   QStringLiteral("The log of %1 cannot be folded into it.")
+                                       .arg(core::NativePath(path)));
             } else if (q.value(0).toInt() != 0) {
-                *error = Failure(
+                *error = core::StorageFailure(
                     QStringLiteral("The log of %1 cannot be folded into it: the file is in use.")
-                        .arg(Native(path)));
+                        .arg(core::NativePath(path)));
             }
             q.finish();
             if (!error->isValid()) {
@@ -87,8 +82,9 @@ bool Settle(const QString& path, QSqlError* error) {
                     *error = e;
                 } else if (v.toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) !=
                            0) {
-                    *error = Failure(QStringLiteral("%1 cannot leave its write-ahead log (%2).")
-                                         .arg(Native(path), v.toString()));
+                    *error = core::StorageFailure(
+                        QStringLiteral("%1 cannot leave its write-ahead log (%2).")
+                            .arg(core::NativePath(path), v.toString()));
                 }
             }
         }
@@ -161,7 +157,8 @@ FullSync::~FullSync() {
 
 QSqlError SettleYearFile(const QString& path) {
     if (!QFileInfo(path).isFile()) {
-        return Failure(QStringLiteral("%1 does not exist.").arg(Native(path)));
+        return core::StorageFailure(
+            QStringLiteral("%1 does not exist.").arg(core::NativePath(path)));
     }
     QSqlError error;
     const bool readable = Settle(path, &error);
@@ -170,19 +167,21 @@ QSqlError SettleYearFile(const QString& path) {
     // nothing of this file, but could be taken for a later file's.
     const QString journal = SideFilePaths(path).front();
     if (readable && !error.isValid() && QFileInfo::exists(journal) && !QFile::remove(journal)) {
-        return Failure(QStringLiteral("Cannot remove %1.").arg(Native(journal)));
+        return core::StorageFailure(
+            QStringLiteral("Cannot remove %1.").arg(core::NativePath(journal)));
     }
     const QStringList left = ExistingSideFiles(path);
     // What SQLite cannot read holds no log of its own; with nothing beside
     // it, there is nothing to lose by moving it.
     if (!readable && left.isEmpty()) return QSqlError();
     if (error.isValid()) {
-        return Failure(
-            QStringLiteral("%1 cannot be closed for moving: %2").arg(Native(path), error.text()));
+        return core::StorageFailure(QStringLiteral("%1 cannot be closed for moving: %2")
+                                        .arg(core::NativePath(path), error.text()));
     }
     if (!left.isEmpty()) {
-        return Failure(QStringLiteral("%1 cannot be closed for moving: %2 remains.")
-                           .arg(Native(path), Native(left.front())));
+        return core::StorageFailure(
+            QStringLiteral("%1 cannot be closed for moving: %2 remains.")
+                .arg(core::NativePath(path), core::NativePath(left.front())));
     }
     return QSqlError();
 }
@@ -190,25 +189,27 @@ QSqlError SettleYearFile(const QString& path) {
 QSqlError MoveYearFile(const QString& from, const QString& to) {
     if (QSqlError e = SettleYearFile(from); e.isValid()) return e;
     if (QFileInfo::exists(to)) {
-        return Failure(
-            QStringLiteral("Cannot rename %1 to %2: %2 exists.").arg(Native(from), Native(to)));
+        return core::StorageFailure(QStringLiteral("Cannot rename %1 to %2: %2 exists.")
+                                        .arg(core::NativePath(from), core::NativePath(to)));
     }
     // A journal or log beside a name that no file holds is what an older
     // file of that name left; SQLite would read it into this one.
     for (const QString& side : ExistingSideFiles(to)) {
         if (!QFile::remove(side)) {
-            return Failure(QStringLiteral("Cannot remove %1.").arg(Native(side)));
+            return core::StorageFailure(
+                QStringLiteral("Cannot remove %1.").arg(core::NativePath(side)));
         }
     }
     // The file's pages reach the disk before its new name does, so that a
     // power cut never leaves the name on a file short of what it held.
     if (!SyncFile(from)) {
-        return Failure(QStringLiteral("Cannot write %1 to the disk.").arg(Native(from)));
+        return core::StorageFailure(
+            QStringLiteral("Cannot write %1 to the disk.").arg(core::NativePath(from)));
     }
     const QString why = RenameWithoutReplacing(from, to);
     if (!why.isEmpty()) {
-        return Failure(
-            QStringLiteral("Cannot rename %1 to %2: %3").arg(Native(from), Native(to), why));
+        return core::StorageFailure(QStringLiteral("Cannot rename %1 to %2: %3")
+                                        .arg(core::NativePath(from), core::NativePath(to), why));
     }
     // And the new name reaches the disk before the next step of a command
     // builds on it.

@@ -8,15 +8,12 @@
 #include <cmath>
 #include <utility>
 
+#include "core/storage_failure.h"
 #include "fishing_db/write_ahead_log.h"
 
 namespace fishing_db {
 
 namespace {
-
-QSqlError Failure(const QString& text, QSqlError::ErrorType type = QSqlError::ConnectionError) {
-    return QSqlError(text, QString(), type);
-}
 
 // An SQLite URI for an existing file, opened for reading and writing but never
 // created ("mode=rw"); the path is percent-encoded so that no character of it
@@ -44,12 +41,12 @@ QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
     const QString native = QDir::toNativeSeparators(path);
     QSqlQuery q(db);
     if (!q.exec("PRAGMA user_version") || !q.next()) {
-        return Failure(QStringLiteral("%1 cannot be read as a year database: %2")
-                           .arg(native, q.lastError().text()));
+        return core::StorageFailure(QStringLiteral("%1 cannot be read as a year database: %2")
+                                        .arg(native, q.lastError().text()));
     }
     const int version = q.value(0).toInt();
     if (version != kSchemaVersion) {
-        return Failure(
+        return core::StorageFailure(
             QStringLiteral("%1 is not a year database of this program (schema version %2).")
                 .arg(native)
                 .arg(version));
@@ -57,10 +54,10 @@ QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
 
     // PRAGMA table_info gives one row per column: position, name, type, not
     // null, default, part of the primary key.
-    const QSqlError notOurs =
-        Failure(QStringLiteral("%1 is not a year database of this program: it holds no table1 "
-                               "with the columns of a year database.")
-                    .arg(native));
+    const QSqlError notOurs = core::StorageFailure(
+        QStringLiteral("%1 is not a year database of this program: it holds no table1 "
+                       "with the columns of a year database.")
+            .arg(native));
     if (!q.exec("PRAGMA table_info(table1)")) return notOurs;
     int i = 0;
     while (q.next()) {
@@ -80,13 +77,14 @@ QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
     // any window shows or changes the rows.
     const QString damaged = QStringLiteral("%1 is damaged and cannot be used (%2).");
     if (!q.exec("PRAGMA quick_check") || !q.next()) {
-        return Failure(damaged.arg(native, q.lastError().text()));
+        return core::StorageFailure(damaged.arg(native, q.lastError().text()));
     }
     // The first of SQLite's findings is enough to say what is wrong.
     const QString verdict = q.value(0).toString();
     if (verdict != QStringLiteral("ok")) {
         const QStringList lines = verdict.split(u'\n', Qt::SkipEmptyParts);
-        return Failure(damaged.arg(native, lines.mid(0, 2).join(QStringLiteral(": "))));
+        return core::StorageFailure(
+            damaged.arg(native, lines.mid(0, 2).join(QStringLiteral(": "))));
     }
     return QSqlError();
 }
@@ -140,11 +138,11 @@ QSqlError OpenYearDatabase(YearConnection& conn, const QString& path) {
     conn.Close();
     const QFileInfo info(path);
     if (!info.exists()) {
-        return Failure(QStringLiteral("The year database %1 does not exist.")
-                           .arg(QDir::toNativeSeparators(path)));
+        return core::StorageFailure(QStringLiteral("The year database %1 does not exist.")
+                                        .arg(QDir::toNativeSeparators(path)));
     }
     if (!info.isFile()) {
-        return Failure(
+        return core::StorageFailure(
             QStringLiteral("%1 is not a database file.").arg(QDir::toNativeSeparators(path)));
     }
     QSqlDatabase db = conn.Database();
@@ -162,8 +160,8 @@ QSqlError OpenYearDatabase(YearConnection& conn, const QString& path) {
 QSqlError OpenYearDatabaseForReading(YearConnection& conn, const QString& path) {
     conn.Close();
     if (!QFileInfo(path).isFile()) {
-        return Failure(QStringLiteral("The year database %1 does not exist.")
-                           .arg(QDir::toNativeSeparators(path)));
+        return core::StorageFailure(QStringLiteral("The year database %1 does not exist.")
+                                        .arg(QDir::toNativeSeparators(path)));
     }
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
@@ -179,7 +177,8 @@ QSqlError OpenYearDatabaseForReading(YearConnection& conn, const QString& path) 
 QSqlError CreateYearDatabase(YearConnection& conn, const QString& path) {
     conn.Close();
     if (QFileInfo::exists(path)) {
-        return Failure(QStringLiteral("%1 already exists.").arg(QDir::toNativeSeparators(path)));
+        return core::StorageFailure(
+            QStringLiteral("%1 already exists.").arg(QDir::toNativeSeparators(path)));
     }
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QString());

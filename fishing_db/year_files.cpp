@@ -10,20 +10,13 @@
 #include <limits>
 #include <utility>
 
+#include "core/storage_failure.h"
 #include "fishing_db/write_ahead_log.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
 
 namespace {
-
-QSqlError Failure(const QString& text) {
-    return QSqlError(text, QString(), QSqlError::UnknownError);
-}
-
-QString Native(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
 
 // The key of a path in the lease table: absolute and cleaned, so that two
 // spellings of one file meet.
@@ -47,11 +40,11 @@ bool RemoveWithSideFiles(const QString& path) {
 }
 
 QSqlError InUse(const QString& path) {
-    return Failure(QStringLiteral("%1 is in use.").arg(Native(path)));
+    return core::StorageFailure(QStringLiteral("%1 is in use.").arg(core::NativePath(path)));
 }
 
 QSqlError CannotRemove(const QString& path) {
-    return Failure(QStringLiteral("Cannot remove %1.").arg(Native(path)));
+    return core::StorageFailure(QStringLiteral("Cannot remove %1.").arg(core::NativePath(path)));
 }
 
 // Renames from to to, never over a file of that name, once from is settled
@@ -76,14 +69,16 @@ QSqlError OpenForSalvage(YearConnection& conn, const QString& path) {
         const QSqlError e = q.lastError();
         q.finish();
         db.close();
-        return e.isValid() ? e : Failure(QStringLiteral("%1 cannot be read.").arg(Native(path)));
+        return e.isValid() ? e
+                           : core::StorageFailure(
+                                 QStringLiteral("%1 cannot be read.").arg(core::NativePath(path)));
     }
     const int version = q.value(0).toInt();
     q.finish();
     if (version != kSchemaVersion) {
         db.close();
-        return Failure(
-            QStringLiteral("%1 is not a year database of this program.").arg(Native(path)));
+        return core::StorageFailure(QStringLiteral("%1 is not a year database of this program.")
+                                        .arg(core::NativePath(path)));
     }
     return QSqlError();
 }
@@ -160,7 +155,8 @@ QSqlError Rebuild(const QString& path, const QString& rebuilt) {
     bool complete = false;
     if (SalvageRows(damaged.Database(), to, QStringLiteral("table1"), &complete) <= 0) {
         to.rollback();
-        return Failure(QStringLiteral("No row of %1 can be read.").arg(Native(path)));
+        return core::StorageFailure(
+            QStringLiteral("No row of %1 can be read.").arg(core::NativePath(path)));
     }
     for (WorkingTable t : {WorkingTable::Table2, WorkingTable::Table3}) {
         const QString name = WorkingTableName(t);
@@ -181,8 +177,8 @@ QSqlError Rebuild(const QString& path, const QString& rebuilt) {
     const QString check = IntegrityCheck(to);
     fresh.Close();
     if (check != QLatin1String("ok")) {
-        return Failure(
-            QStringLiteral("The rebuilt copy of %1 fails the check: %2").arg(Native(path), check));
+        return core::StorageFailure(QStringLiteral("The rebuilt copy of %1 fails the check: %2")
+                                        .arg(core::NativePath(path), check));
     }
     // And it opens as a year database, as the record window will open it;
     // read only, so that it keeps the rollback journal it was built with.
@@ -233,7 +229,8 @@ QString IntegrityCheck(const QSqlDatabase& db) {
 QSqlError DeleteYearDatabase(const QString& path) {
     if (YearFileInUse(path)) return InUse(path);
     if (!QFileInfo(path).isFile()) {
-        return Failure(QStringLiteral("%1 does not exist.").arg(Native(path)));
+        return core::StorageFailure(
+            QStringLiteral("%1 does not exist.").arg(core::NativePath(path)));
     }
     // Settled first, so that no journal or log that still holds a commit is
     // thrown away while the file itself stays; then nothing is left beside it.
@@ -246,14 +243,16 @@ QSqlError CompactYearDatabase(const QString& path) {
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!IsYearFileName(name)) {
-        return Failure(QStringLiteral("%1 is not a year database's name.").arg(name));
+        return core::StorageFailure(QStringLiteral("%1 is not a year database's name.").arg(name));
     }
     const QDir folder(info.absolutePath());
     const QString file = folder.filePath(name);
     const QString compacted = folder.filePath(CompactingFileName(name));
     const QString backup = folder.filePath(BackupFileName(name));
     if (YearFileInUse(file)) return InUse(file);
-    if (!info.isFile()) return Failure(QStringLiteral("%1 does not exist.").arg(Native(file)));
+    if (!info.isFile())
+        return core::StorageFailure(
+            QStringLiteral("%1 does not exist.").arg(core::NativePath(file)));
 
     // A copy left by an earlier compaction that stopped half-way.
     if (!RemoveWithSideFiles(compacted)) return CannotRemove(compacted);
@@ -293,7 +292,9 @@ QSqlError CompactYearDatabase(const QString& path) {
 QSqlError RepairYearDatabase(const QString& path) {
     if (YearFileInUse(path)) return InUse(path);
     const QFileInfo info(path);
-    if (!info.isFile()) return Failure(QStringLiteral("%1 does not exist.").arg(Native(path)));
+    if (!info.isFile())
+        return core::StorageFailure(
+            QStringLiteral("%1 does not exist.").arg(core::NativePath(path)));
     {
         YearConnection conn(QStringLiteral("Repair check ") + path);
         if (QSqlError e = OpenForSalvage(conn, path); e.isValid()) return e;

@@ -12,16 +12,13 @@
 #include "astronomy/sun_day.h"
 #include "core/daylight.h"
 #include "core/month_model.h"
+#include "core/storage_failure.h"
 #include "fishing_db/write_ahead_log.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
 
 namespace {
-
-QSqlError Failure(const QString& text) {
-    return QSqlError(text, QString(), QSqlError::ConnectionError);
-}
 
 // The insert of one day's row; the placeholders follow kInsertColumns.
 constexpr const char* kInsertColumns[] = {
@@ -137,25 +134,29 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
     // another.
     const int year = YearOfFileName(path);
     if (year == 0) {
-        return Failure(QStringLiteral("Cannot fill %1: its name is not a year.").arg(native));
+        return core::StorageFailure(
+            QStringLiteral("Cannot fill %1: its name is not a year.").arg(native));
     }
     if (year < core::kFirstYear || year > core::kLastYear) {
-        return Failure(QStringLiteral("Cannot fill %1: the calendar's years run from %2 to %3.")
-                           .arg(native)
-                           .arg(core::kFirstYear)
-                           .arg(core::kLastYear));
+        return core::StorageFailure(
+            QStringLiteral("Cannot fill %1: the calendar's years run from %2 to %3.")
+                .arg(native)
+                .arg(core::kFirstYear)
+                .arg(core::kLastYear));
     }
     if (!core::HoldsYear(state.month, year)) {
-        return Failure(QStringLiteral("Cannot fill %1: the calendar has not set up the year %2.")
-                           .arg(native)
-                           .arg(year));
+        return core::StorageFailure(
+            QStringLiteral("Cannot fill %1: the calendar has not set up the year %2.")
+                .arg(native)
+                .arg(year));
     }
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        return Failure(
+        return core::StorageFailure(
             QStringLiteral("Cannot make the folder %1.").arg(QDir::toNativeSeparators(folder)));
     }
-    if (QFileInfo::exists(path)) return Failure(QStringLiteral("%1 already exists.").arg(native));
+    if (QFileInfo::exists(path))
+        return core::StorageFailure(QStringLiteral("%1 already exists.").arg(native));
 
     // A file under the filling name is what an interrupted fill left; it is
     // never a year database, so it is made again from nothing.
@@ -163,7 +164,7 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
     // Its journal too: SQLite would roll it into the new file of that name.
     for (const QString& stale : QStringList{filling} + SideFilePaths(filling)) {
         if (QFileInfo::exists(stale) && !QFile::remove(stale)) {
-            return Failure(
+            return core::StorageFailure(
                 QStringLiteral("Cannot remove %1.").arg(QDir::toNativeSeparators(stale)));
         }
     }

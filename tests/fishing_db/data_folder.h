@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "fishing_db/year_database.h"
 #include "support/environment.h"
 
 namespace fishing_db_test {
@@ -38,6 +39,19 @@ class DataFolderTest : public ::testing::Test {
   private:
     QTemporaryDir home_;
     testsupport::ScopedEnv homeEnv_{"XDG_DATA_HOME", home_.path().toLocal8Bit()};
+};
+
+// The program's data folder made in the fresh data home, with the paths of
+// files in it.
+class YearFolderTest : public DataFolderTest {
+  protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        folder_ = fishing_db::DataFolder();
+        ASSERT_TRUE(QDir().mkpath(folder_));
+    }
+    QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
+    QString folder_;
 };
 
 }  // namespace fishing_db_test

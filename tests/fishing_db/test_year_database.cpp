@@ -33,16 +33,7 @@ QStringList Column(QSqlQuery& q, int i) {
     return values;
 }
 
-class YearDatabaseTest : public DataFolderTest {
-  protected:
-    void SetUp() override {
-        DataFolderTest::SetUp();
-        folder_ = fishing_db::DataFolder();
-        ASSERT_TRUE(QDir().mkpath(folder_));
-    }
-    QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
-    QString folder_;
-};
+using YearDatabaseTest = fishing_db_test::YearFolderTest;
 
 TEST_F(YearDatabaseTest, DataFolderLiesInTheUsersDataHome) {
     EXPECT_TRUE(folder_.startsWith(Home() + "/")) << folder_.toStdString();

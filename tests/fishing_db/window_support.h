@@ -70,15 +70,8 @@ class StubLink : public testsupport::StandInLink {
 };
 
 // A data folder with the calendar of one year and a stand-in link.
-class YearFileTest : public DataFolderTest {
+class YearFileTest : public YearFolderTest {
   protected:
-    void SetUp() override {
-        DataFolderTest::SetUp();
-        folder_ = fishing_db::DataFolder();
-        ASSERT_TRUE(QDir().mkpath(folder_));
-    }
-    QString Path(const QString& name) const { return QDir(folder_).filePath(name); }
-
     // The year's database filled in the data folder.
     QString Filled(core::CalendarState& st) {
         const QString path = fishing_db::YearFilePath(folder_, st.selection.CalYear);
@@ -103,7 +96,6 @@ class YearFileTest : public DataFolderTest {
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
     }
 
-    QString folder_;
     StubLink link_;
 };
 
