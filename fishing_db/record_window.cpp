@@ -28,6 +28,7 @@
 #include "calendar_ui/platform/picture_box.h"
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/criteria_panel.h"
+#include "fishing_db/criterion_pickers.h"
 
 namespace fishing_db {
 
