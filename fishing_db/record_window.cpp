@@ -1,7 +1,5 @@
 #include "fishing_db/record_window.h"
 
-#include "fishing_db/criterion_pickers.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
