@@ -239,6 +239,21 @@ QSqlError DeleteYearDatabase(const QString& path) {
     return QSqlError();
 }
 
+void FinishInterruptedCompactions(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList copies = dir.entryList({CompactingFileName(QStringLiteral("????.mdb"))},
+                                             QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& copy : copies) {
+        const QString name = copy.mid(CompactingFileName(QString()).size());
+        if (!IsYearFileName(name) || QFileInfo::exists(dir.filePath(name))) continue;
+        {
+            YearConnection conn(QStringLiteral("Finish compaction ") + dir.filePath(copy));
+            if (OpenYearDatabaseForReading(conn, dir.filePath(copy)).isValid()) continue;
+        }
+        MoveYearFile(dir.filePath(copy), dir.filePath(name));
+    }
+}
+
 QSqlError CompactYearDatabase(const QString& path) {
     const QFileInfo info(path);
     const QString name = info.fileName();

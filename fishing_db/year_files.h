@@ -55,6 +55,13 @@ QSqlError DeleteYearDatabase(const QString& path);
 // and is returned.
 QSqlError CompactYearDatabase(const QString& path);
 
+// Finishes the compactions of the folder that stopped between their two
+// renames (a kill or a power cut): where a year's file is missing but its
+// compacted copy is there and opens as a year database, the copy takes the
+// year's name. Until then the copy would hold the only log of the year, and
+// a new file of that year, compacted, would remove it.
+void FinishInterruptedCompactions(const QString& folder);
+
 // Checks the year database at path with PRAGMA integrity_check. A sound file
 // is left as it was. A damaged one is rebuilt from what can be read of it
 // into a fresh file, which takes the file's name only once it passes the

@@ -93,6 +93,33 @@ TEST_F(DatabaseWindowTest, ListsTheYearFilesAndSetsDbPathOnAClick) {
     EXPECT_EQ(st_.db.DbPath, Path("2003.mdb"));
 }
 
+// A compaction stopped between its two renames leaves the year's file as
+// its backup and its compacted copy under the copy's name: the window puts
+// the copy in place before it lists the files, with the log it holds, so that
+// no new file of the year is made and compacted over it. A copy that is no
+// year database is left alone.
+TEST_F(DatabaseWindowTest, ACompactionStoppedBetweenItsRenamesIsFinished) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Spinner");
+    Settle(path);
+    ASSERT_TRUE(QFile::copy(path, Path("New2003.mdb")));
+    ASSERT_TRUE(QFile::rename(path, Path("2003.BAK")));
+    {
+        QFile junk(Path("New2004.mdb"));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a database");
+    }
+    FrmSelectDB& w = Show();
+    EXPECT_EQ(Listed(w), QStringList{"2003.mdb"});
+    EXPECT_FALSE(QFileInfo::exists(Path("New2003.mdb")));
+    EXPECT_TRUE(QFileInfo::exists(Path("2003.BAK")));
+    EXPECT_EQ(LogOf(path), "Spinner");
+    EXPECT_EQ(Rows(path), 365);
+    EXPECT_TRUE(QFileInfo::exists(Path("New2004.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(Path("2004.mdb")));
+}
+
 TEST_F(DatabaseWindowTest, EveryFileCommandWithoutASelectionSaysSoAndChangesNothing) {
     coretest::ScopedTimeZone tz("America/New_York");
     const QString path = Filled(st_);
