@@ -18,16 +18,15 @@
 namespace ui {
 namespace {
 
-// The classic box is 3660 twips wide with room for a few lines of credits;
-// the credits carry the city data's licence text, so the box is wider and
-// the credits as tall as their text. The links and the OK button keep their
-// places to one another, centred under the credits as in the classic box.
+// The box's rows are laid out for 3660 twips, room for a few lines of
+// credits; the credits carry the city data's licence text, so the box is
+// wider and the credits as tall as their text. The links and the OK button
+// keep their places to one another, centred under the credits.
 constexpr int kClassicWidthTwips = 3660;
 constexpr int kClientWidthTwips = 6000;
 constexpr int kShiftTwips = (kClientWidthTwips - kClassicWidthTwips) / 2;
 constexpr int kCreditsLeftTwips = 240, kCreditsTopTwips = 60;
-// Below the credits, twips from the web link's top: the rows of the classic
-// box.
+// Below the credits, twips from the web link's top: the box's rows.
 constexpr int kGapTwips = 120;
 constexpr int kMailCaptionTop = 265, kMailLinkTop = 240, kOkTop = 540, kBottom = 915;
 

@@ -20,8 +20,8 @@ namespace ui {
 namespace {
 
 constexpr int kClientWidthTwips = 4230;
-// The outer heights of the layout count the title bar and the borders of
-// the classic window; the client area is that much lower.
+// The layout's heights count the window's title bar and borders; the
+// client area is that much lower.
 constexpr int kTitleAndBordersTwips = 405;
 constexpr int kLabelHeightTwips = 255;
 constexpr int kValueLeftTwips = 2130;

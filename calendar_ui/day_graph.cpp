@@ -92,7 +92,7 @@ DayGraph::DayGraph(core::CalendarState& state, QWidget* parent)
     QPalette face = palette();
     face.setColor(QPalette::Window, BgrColor(kBgrLightGrey));
     setPalette(face);
-    // The classic face is a narrow bitmap serif; at its size the DejaVu serif
+    // The labels' face is a narrow serif; at their size the DejaVu serif
     // would not fit the fixed label boxes, so the window takes the size of
     // the timeline's text.
     setFont(UiFont(FontFace::Serif, 6.75, false));

@@ -26,7 +26,7 @@ class FrmSelectDB : public QDialog {
     // DbPath (Open, a double click, Create).
     bool RecordWindowWanted() const { return recordWindowWanted_; }
 
-    // The handlers, named as the classic design names them.
+    // The handlers, named after their control and its event.
     void DBFiles_Click();
     void DBFiles_DblClick();
     void OpenDBFile_Click();

@@ -1,7 +1,7 @@
 #pragma once
 // The record window's data control: a year database opened by its path, a
 // record source (a query text the program itself writes), the rows it
-// returns and the current row, with the moves of the classic navigation bar
+// returns and the current row, with the moves of the record window's navigation bar
 // and the write of the fishing log.
 //
 // The rows are read whole at each refresh: a year has at most 366, and a

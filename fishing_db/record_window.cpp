@@ -23,6 +23,7 @@
 #include "calendar_ui/pictures.h"
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/busy_pointer.h"
+#include "calendar_ui/platform/data_control_bar.h"
 #include "calendar_ui/platform/picture_box.h"
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/criteria_panel.h"
@@ -30,42 +31,9 @@
 
 namespace fishing_db {
 
-// The classic data control: arrow buttons to the first, previous, next and
-// last row around its caption.
-class DataControlBar : public QWidget {
-  public:
-    explicit DataControlBar(QWidget* parent) : QWidget(parent) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        auto button = [&](const char* text, const char* tip) {
-            auto* b = new QToolButton(this);
-            b->setText(QLatin1String(text));
-            b->setToolTip(QLatin1String(tip));
-            b->setAutoRaise(false);
-            return b;
-        };
-        first = button("|<", "First record");
-        previous = button("<", "Previous record");
-        caption = new QLabel(this);
-        caption->setAlignment(Qt::AlignCenter);
-        caption->setFrameShape(QFrame::Panel);
-        caption->setFrameShadow(QFrame::Sunken);
-        next = button(">", "Next record");
-        last = button(">|", "Last record");
-        row->addWidget(first);
-        row->addWidget(previous);
-        row->addWidget(caption, 1);
-        row->addWidget(next);
-        row->addWidget(last);
-    }
-    QToolButton *first, *previous, *next, *last;
-    QLabel* caption;
-};
-
 namespace {
 
-// The indexes of txtFields, as the classic control array numbers them.
+// The indexes of txtFields, as the window's field boxes are numbered.
 constexpr int kDateField = 1;
 constexpr int kCivilField = 4;
 constexpr int kNauticalField = 5;
@@ -290,15 +258,15 @@ void frmTable1::BuildControls() {
     connect(sortByCombo_, &QComboBox::activated, this, [this] { SortByCombo_Click(); });
 
     // The data control and the buttons.
-    data1Bar_ = new DataControlBar(this);
+    data1Bar_ = new ui::DataControlBar(this);
     outer->addWidget(data1Bar_);
-    connect(data1Bar_->first, &QToolButton::clicked, this,
+    connect(data1Bar_, &ui::DataControlBar::MoveFirst, this,
             [this] { Navigate(&RecordSet::MoveFirst); });
-    connect(data1Bar_->previous, &QToolButton::clicked, this,
+    connect(data1Bar_, &ui::DataControlBar::MovePrevious, this,
             [this] { Navigate(&RecordSet::MovePrevious); });
-    connect(data1Bar_->next, &QToolButton::clicked, this,
+    connect(data1Bar_, &ui::DataControlBar::MoveNext, this,
             [this] { Navigate(&RecordSet::MoveNext); });
-    connect(data1Bar_->last, &QToolButton::clicked, this,
+    connect(data1Bar_, &ui::DataControlBar::MoveLast, this,
             [this] { Navigate(&RecordSet::MoveLast); });
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);
@@ -353,7 +321,7 @@ void frmTable1::Form_Load() {
                             QStringLiteral("Total Taken")});
     sortByCombo_->setCurrentIndex(-1);
     sortByCombo_->setEditText(QStringLiteral("Sort By"));
-    data1Bar_->caption->setText(QStringLiteral("Data1"));
+    data1Bar_->SetCaption(QStringLiteral("Data1"));
 }
 
 QLineEdit* frmTable1::txtFields(int index) const {
@@ -366,7 +334,7 @@ QWidget* frmTable1::Data1Bar() const {
 }
 
 QString frmTable1::Data1Caption() const {
-    return data1Bar_->caption->text();
+    return data1Bar_->Caption();
 }
 
 void frmTable1::SetControl(QWidget* control, bool enabled) {
@@ -423,7 +391,7 @@ void frmTable1::Navigate(bool (RecordSet::*move)()) {
 }
 
 void frmTable1::Data1_Reposition() {
-    data1Bar_->caption->setText(RecordCaption(data1_.AbsolutePosition(), data1_.RecordCount()));
+    data1Bar_->SetCaption(RecordCaption(data1_.AbsolutePosition(), data1_.RecordCount()));
     const QSqlRecord* row = data1_.Current();
     if (!row) return;
     ApplyView(RecordViewOf(*row, state_.location));

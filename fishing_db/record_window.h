@@ -38,8 +38,9 @@ class QPushButton;
 class QToolButton;
 
 namespace ui {
+class DataControlBar;
 class PictureBox;
-}
+}  // namespace ui
 
 namespace fishing_db {
 
@@ -47,10 +48,6 @@ namespace fishing_db {
 inline constexpr const char* kTable1ByDate = "Select * from table1 order by juliandate";
 
 class SelectionCriteriaPanel;
-
-// The data control's bar: first, previous, next and last buttons around the
-// caption "Record: n of m Record(s)".
-class DataControlBar;
 
 class frmTable1 : public QDialog {
     Q_OBJECT
@@ -72,7 +69,7 @@ class frmTable1 : public QDialog {
     // mode. True at once when no record is being edited.
     bool ConfirmLeaveRecord();
 
-    // The handlers of the window, named as the classic design names them.
+    // The handlers of the window, named after their control and its event.
     void Form_Activate();
     void Data1_Reposition();
     void Data1_Error(const QSqlError& error);
@@ -154,7 +151,7 @@ class frmTable1 : public QDialog {
     bool closing_ = false;
     int lastWaxing_ = 0;
 
-    DataControlBar* data1Bar_ = nullptr;
+    ui::DataControlBar* data1Bar_ = nullptr;
     std::map<int, QLineEdit*> txtFields_;
     std::array<QLineEdit*, 4> fakeTextBox_{};
     QLabel* label3_ = nullptr;

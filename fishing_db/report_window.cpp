@@ -67,7 +67,7 @@ bool PrintReportPages(QPrinter& printer, const std::vector<ReportPage>& pages) {
     p.setFont(font);
     const QFontMetricsF metrics(font, &printer);
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    // The classic page of 68 lines is longer than some papers take at the
+    // The report's page of 68 lines is longer than some papers take at the
     // font's own spacing: the lines then close up to fit.
     const double lineHeight = std::min(metrics.lineSpacing(), page.height() / kLinesPerPage);
     for (size_t i = 0; i < pages.size(); ++i) {

@@ -1,6 +1,6 @@
 #pragma once
-// The program's fonts. The classic layout names Windows faces; on Linux each
-// maps to a DejaVu face of the same kind, sized in pixels at 96 dots per inch.
+// The program's fonts. The windows' layout names its faces by kind (sans,
+// serif, fixed); each maps to a DejaVu face of that kind, sized in pixels at 96 dots per inch.
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #pragma once
-// A picture box's drawing surface: a persistent RGB32 image with the classic
-// picture-box state (back, fore and fill colour, line width, font and the pen
+// A picture box's drawing surface: a persistent RGB32 image with the
+// picture box's drawing state (back, fore and fill colour, line width, font and the pen
 // position) and its drawing operations. Coordinates are pixels of the image,
 // x to the right and y downwards; a coordinate names the pixel it falls on,
 // fractions rounded to the nearest pixel. Nothing is antialiased, so every

@@ -33,7 +33,7 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(l, t, TwipsToPixels(left + width) - l, TwipsToPixels(top + height) - t);
 }
 
-// Point sizes of the classic layout as pixel sizes at 96 dots per inch, so
+// Point sizes of the windows' layout as pixel sizes at 96 dots per inch, so
 // that text fills the same room whatever the screen reports.
 inline int PointsToPixels(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
