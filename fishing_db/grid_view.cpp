@@ -3,17 +3,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "calendar_ui/platform/busy_pointer.h"
+#include "calendar_ui/platform/data_control_bar.h"
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/database_report.h"
 #include "fishing_db/year_database.h"
@@ -156,29 +154,22 @@ frmTable2::frmTable2(core::CalendarState& state, ui::MainWindowLink& link,
 
     // The data control: arrows that move the grid's current row around the
     // caption "Record: n".
-    auto* bar = new QHBoxLayout;
-    outer->addLayout(bar);
-    auto arrow = [this, bar](const char* text, auto move) {
-        auto* b = new QToolButton(this);
-        b->setText(QLatin1String(text));
-        connect(b, &QToolButton::clicked, this, [this, move] {
+    bar_ = new ui::DataControlBar(this);
+    bar_->SetCaption(QStringLiteral("Data1"));
+    outer->addWidget(bar_);
+    auto onMove = [this](auto signal, auto move) {
+        connect(bar_, signal, this, [this, move] {
             const int count = model_->rowCount();
             if (count == 0) return;
             const int row = std::clamp(move(grid_->currentIndex().row(), count), 0, count - 1);
             const int column = qMax(grid_->currentIndex().column(), kGridColumns[0].position);
             grid_->setCurrentIndex(model_->index(row, column));
         });
-        return b;
     };
-    bar->addWidget(arrow("|<", [](int, int) { return 0; }));
-    bar->addWidget(arrow("<", [](int r, int) { return r - 1; }));
-    caption_ = new QLabel(QStringLiteral("Data1"), this);
-    caption_->setAlignment(Qt::AlignCenter);
-    caption_->setFrameShape(QFrame::Panel);
-    caption_->setFrameShadow(QFrame::Sunken);
-    bar->addWidget(caption_, 1);
-    bar->addWidget(arrow(">", [](int r, int) { return r + 1; }));
-    bar->addWidget(arrow(">|", [](int, int count) { return count - 1; }));
+    onMove(&ui::DataControlBar::MoveFirst, [](int, int) { return 0; });
+    onMove(&ui::DataControlBar::MovePrevious, [](int r, int) { return r - 1; });
+    onMove(&ui::DataControlBar::MoveNext, [](int r, int) { return r + 1; });
+    onMove(&ui::DataControlBar::MoveLast, [](int, int count) { return count - 1; });
 
     // Load: the record window's database and query, so the grid shows the
     // same rows in the same order.
@@ -239,11 +230,11 @@ void frmTable2::Form_Activate() {
 
 void frmTable2::Data1_Reposition() {
     const int row = grid_->currentIndex().row();
-    caption_->setText(QStringLiteral("Record: %1").arg(row < 0 ? 0 : row + 1));
+    bar_->SetCaption(QStringLiteral("Record: %1").arg(row < 0 ? 0 : row + 1));
 }
 
 QString frmTable2::Data1Caption() const {
-    return caption_->text();
+    return bar_->Caption();
 }
 
 void frmTable2::DBGrid1_DblClick(int row) {

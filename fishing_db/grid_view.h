@@ -17,9 +17,11 @@
 #include "fishing_db/record_set.h"
 
 class QAction;
-class QLabel;
 class QTableView;
-class QToolButton;
+
+namespace ui {
+class DataControlBar;
+}
 
 namespace fishing_db {
 
@@ -94,7 +96,7 @@ class frmTable2 : public QDialog {
     RecordSet data1_;
     GridModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
-    QLabel* caption_ = nullptr;
+    ui::DataControlBar* bar_ = nullptr;
     QAction* mnuExit_ = nullptr;
     bool picked_ = false;
 };
