@@ -32,12 +32,6 @@ constexpr int kMailCaptionTop = 265, kMailLinkTop = 240, kOkTop = 540, kBottom =
 
 constexpr uint32_t kLinkBlue = 0xFF8080;  // &HBBGGRR
 
-void SetTextColor(QLabel* label, uint32_t bgr) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, BgrColor(bgr));
-    label->setPalette(p);
-}
-
 }  // namespace
 
 AboutLinks ReadAboutLinks(core::SettingsStore& store) {

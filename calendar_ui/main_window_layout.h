@@ -4,9 +4,7 @@
 // client area and the window's grey.
 
 #include <QColor>
-#include <QLabel>
 #include <QString>
-#include <cstdint>
 #include <string>
 
 #include "calendar_ui/platform/colors.h"
@@ -57,13 +55,6 @@ inline const QColor kFormGrey(192, 192, 192);
 
 inline QString Q(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// A label's text in a colour written &HBBGGRR.
-inline void SetTextColor(QLabel* label, uint32_t bgr) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, BgrColor(bgr));
-    label->setPalette(p);
 }
 
 }  // namespace mainwindow

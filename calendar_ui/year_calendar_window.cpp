@@ -37,12 +37,6 @@ constexpr int kHeadingHeight = 200, kNameWidth = 615, kNameHeight = 195;
 constexpr uint32_t kHeadingBlue = 0x800000;  // &HBBGGRR: dark blue
 constexpr uint32_t kNameRed = 0x000080;      // dark red
 
-void SetTextColor(QLabel* label, uint32_t bgr) {
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, BgrColor(bgr));
-    label->setPalette(p);
-}
-
 // A block's days, or the heading's letters, one a column of seven: each day
 // right-aligned in its weekday's column, each row one line of the font.
 void PaintWeekGrid(QPainter& p, const QRect& area, int firstCell, const QStringList& items) {

@@ -3,6 +3,8 @@
 // colours): 24-bit values &HBBGGRR, red in the low byte.
 
 #include <QColor>
+#include <QLabel>
+#include <QPalette>
 #include <cstdint>
 
 namespace ui {
@@ -10,6 +12,13 @@ namespace ui {
 inline QColor BgrColor(uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// A label's text in a colour written &HBBGGRR.
+inline void SetTextColor(QLabel* label, uint32_t bgr) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, BgrColor(bgr));
+    label->setPalette(p);
 }
 
 inline uint32_t ToBgr(const QColor& c) {
