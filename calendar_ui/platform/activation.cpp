@@ -15,13 +15,18 @@ namespace {
 
 constexpr char kPassingDialog[] = "tarnwickPassingDialog";
 
-QWidget* WidgetOf(QWindow* window) {
+}  // namespace
+
+QWidget* TopLevelWidgetOf(const QWindow* window) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->windowHandle() == window) return w;
     return nullptr;
 }
 
-}  // namespace
+bool IsMenuOrTooltip(const QWindow* window) {
+    const Qt::WindowType type = window->type();
+    return type == Qt::Popup || type == Qt::ToolTip;
+}
 
 void MarkAsPassingDialog(QWidget* dialog) {
     dialog->setProperty(kPassingDialog, true);
@@ -44,9 +49,8 @@ ActivationWatcher::ActivationWatcher(QWidget* window, std::function<void()> hand
 
 void ActivationWatcher::OnFocusWindowChanged(QWindow* now) {
     if (!now) return;  // the program lost the focus to another application
-    const Qt::WindowType type = now->type();
-    if (type == Qt::Popup || type == Qt::ToolTip) return;
-    QWidget* widget = WidgetOf(now);
+    if (IsMenuOrTooltip(now)) return;
+    QWidget* widget = TopLevelWidgetOf(now);
     const bool isWatched = widget == window_;
     if (isWatched && last_ && last_ != now && lastCounts_) handler_();
     last_ = now;

@@ -19,6 +19,11 @@ namespace ui {
 void MarkAsPassingDialog(QWidget* dialog);
 // Whether the window is one of those passing dialogs.
 bool IsPassingDialog(const QWidget* window);
+// The program's top-level widget shown in window; null for none.
+QWidget* TopLevelWidgetOf(const QWindow* window);
+// Menus and tooltips take the focus in passing: no window of the program
+// is left or entered.
+bool IsMenuOrTooltip(const QWindow* window);
 
 class ActivationWatcher : public QObject {
     Q_OBJECT

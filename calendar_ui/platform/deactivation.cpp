@@ -16,13 +16,10 @@ DeactivationWatcher::DeactivationWatcher(QWidget* window, std::function<void()> 
 
 void DeactivationWatcher::OnFocusWindowChanged(QWindow* now) {
     if (!now) return;  // another application has the focus
-    const Qt::WindowType type = now->type();
-    if (type == Qt::Popup || type == Qt::ToolTip) return;
+    if (IsMenuOrTooltip(now)) return;
     const bool isWatched = now == window_->windowHandle();
     if (!isWatched) {
-        QWidget* widget = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == now) widget = w;
+        const QWidget* widget = TopLevelWidgetOf(now);
         if (widget && IsPassingDialog(widget)) return;
         if (watchedHadFocus_) {
             watchedHadFocus_ = false;

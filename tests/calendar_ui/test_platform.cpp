@@ -166,6 +166,14 @@ TEST(Colours, RedIsTheLowByte) {
     EXPECT_EQ(ui::ToBgr(QColor(1, 2, 3)), 0x030201u);
 }
 
+// Gives a window the focus as a click on it does; true when it has it.
+bool Focus(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    return QGuiApplication::focusWindow() == w.windowHandle();
+}
+
 // Activation: the main window's handler runs when the focus comes back from
 // a companion window, not from a passing dialog and not from nowhere.
 TEST(ActivationWatcher, RunsOnlyWhenComingBackFromAnotherOwnWindow) {
@@ -174,30 +182,24 @@ TEST(ActivationWatcher, RunsOnlyWhenComingBackFromAnotherOwnWindow) {
     int runs = 0;
     new ui::ActivationWatcher(&main, [&] { ++runs; });
     ui::MarkAsPassingDialog(&dialog);
-    auto focus = [](QWidget& w) {
-        w.show();
-        w.activateWindow();
-        QApplication::processEvents();
-        return QGuiApplication::focusWindow() == w.windowHandle();
-    };
-    ASSERT_TRUE(focus(main));
+    ASSERT_TRUE(Focus(main));
     EXPECT_EQ(runs, 0);
-    ASSERT_TRUE(focus(companion));
-    ASSERT_TRUE(focus(main));
+    ASSERT_TRUE(Focus(companion));
+    ASSERT_TRUE(Focus(main));
     EXPECT_EQ(runs, 1);
-    ASSERT_TRUE(focus(dialog));
-    ASSERT_TRUE(focus(main));
+    ASSERT_TRUE(Focus(dialog));
+    ASSERT_TRUE(Focus(main));
     EXPECT_EQ(runs, 1);
-    ASSERT_TRUE(focus(box));
+    ASSERT_TRUE(Focus(box));
     box.close();
-    ASSERT_TRUE(focus(main));
+    ASSERT_TRUE(Focus(main));
     EXPECT_EQ(runs, 1);
-    ASSERT_TRUE(focus(main));
+    ASSERT_TRUE(Focus(main));
     EXPECT_EQ(runs, 1);
     // A companion window that closes hands the focus back: that counts.
-    ASSERT_TRUE(focus(companion));
+    ASSERT_TRUE(Focus(companion));
     companion.close();
-    ASSERT_TRUE(focus(main));
+    ASSERT_TRUE(Focus(main));
     EXPECT_EQ(runs, 2);
 }
 
@@ -208,22 +210,16 @@ TEST(DeactivationWatcher, RunsWhenAnotherOwnWindowTakesTheFocus) {
     int runs = 0;
     new ui::DeactivationWatcher(&watched, [&] { ++runs; });
     ui::MarkAsPassingDialog(&dialog);
-    auto focus = [](QWidget& w) {
-        w.show();
-        w.activateWindow();
-        QApplication::processEvents();
-        return QGuiApplication::focusWindow() == w.windowHandle();
-    };
-    ASSERT_TRUE(focus(other));
+    ASSERT_TRUE(Focus(other));
     EXPECT_EQ(runs, 0);
-    ASSERT_TRUE(focus(watched));
+    ASSERT_TRUE(Focus(watched));
     EXPECT_EQ(runs, 0);
-    ASSERT_TRUE(focus(dialog));
+    ASSERT_TRUE(Focus(dialog));
     EXPECT_EQ(runs, 0);
-    ASSERT_TRUE(focus(watched));
-    ASSERT_TRUE(focus(other));
+    ASSERT_TRUE(Focus(watched));
+    ASSERT_TRUE(Focus(other));
     EXPECT_EQ(runs, 1);
-    ASSERT_TRUE(focus(other));
+    ASSERT_TRUE(Focus(other));
     EXPECT_EQ(runs, 1);
 }
 
