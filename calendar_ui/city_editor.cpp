@@ -94,7 +94,7 @@ int NextConnectionNumber() {
 EditDB::EditDB(core::CityDbFiles files, core::MessageBoxes* messages, core::InputBoxes* inputs)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),  // no close box
       files_(std::move(files)),
-      cities_(std::make_unique<core::CityConnection>(
+      cities_(std::make_unique<core::SqliteConnection>(
           QStringLiteral("tarnwick.editor.cities.%1").arg(NextConnectionNumber()))),
       view_(std::make_unique<core::CityView>(*cities_)),
       ownMessages_(std::make_unique<WidgetMessageBoxes>(this)),

@@ -77,7 +77,7 @@ class EditDB : public QWidget {
     core::MessageBoxes& Messages() { return *messages_; }
 
     core::CityDbFiles files_;
-    std::unique_ptr<core::CityConnection> cities_;
+    std::unique_ptr<core::SqliteConnection> cities_;
     std::unique_ptr<core::CityView> view_;
     std::unique_ptr<core::MessageBoxes> ownMessages_;
     std::unique_ptr<core::InputBoxes> ownInputs_;

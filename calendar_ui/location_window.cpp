@@ -98,7 +98,7 @@ FrmLocation::FrmLocation(core::CalendarState& state, MainWindowLink& link, core:
       state_(state),
       link_(link),
       files_(std::move(files)),
-      cities_(std::make_unique<core::CityConnection>(QStringLiteral("tarnwick.location.cities"))),
+      cities_(std::make_unique<core::SqliteConnection>(QStringLiteral("tarnwick.location.cities"))),
       ownMessages_(std::make_unique<WidgetMessageBoxes>(this)),
       ownInputs_(std::make_unique<WidgetInputBoxes>(this)) {
     messages_ = ownMessages_.get();

@@ -89,7 +89,7 @@ class FrmLocation : public QWidget {
     core::CalendarState& state_;
     MainWindowLink& link_;
     core::CityDbFiles files_;
-    std::unique_ptr<core::CityConnection> cities_;
+    std::unique_ptr<core::SqliteConnection> cities_;
     std::unique_ptr<core::MessageBoxes> ownMessages_;
     std::unique_ptr<core::InputBoxes> ownInputs_;
     core::MessageBoxes* messages_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QUrl>
 #include <utility>
 
 #include "core/city_view.h"
@@ -41,13 +40,6 @@ QSqlError AddFoldCaseCollation(const QSqlDatabase& db) {
                 .arg(QString::fromUtf8(sqlite3_errstr(rc))));
     }
     return QSqlError();
-}
-
-// An SQLite URI for an existing file, opened for reading and writing but never
-// created; the path is percent-encoded so that none of it is read as URI syntax.
-QString NoCreateUri(const QString& path) {
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           "?mode=rw";
 }
 
 // Both windows may have the file open at once: a writer waits for a reader
@@ -133,21 +125,7 @@ QSqlError EnsureUserCityDatabase(const CityDbFiles& files) {
     return QSqlError();
 }
 
-CityConnection::CityConnection(QString connectionName) : name_(std::move(connectionName)) {
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-}
-
-CityConnection::~CityConnection() {
-    Close();
-    QSqlDatabase::removeDatabase(name_);
-}
-
-void CityConnection::Close() {
-    QSqlDatabase db = Database();
-    if (db.isOpen()) db.close();
-}
-
-QSqlError OpenCityDatabase(CityConnection& conn, const QString& path) {
+QSqlError OpenCityDatabase(SqliteConnection& conn, const QString& path) {
     conn.Close();
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -177,7 +155,7 @@ QSqlError OpenCityDatabase(CityConnection& conn, const QString& path) {
     return e;
 }
 
-QSqlError CreateCityDatabase(CityConnection& conn, const QString& path) {
+QSqlError CreateCityDatabase(SqliteConnection& conn, const QString& path) {
     conn.Close();
     if (QFileInfo::exists(path)) {
         return StorageFailure(QStringLiteral("%1 already exists.").arg(NativePath(path)));

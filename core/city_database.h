@@ -19,6 +19,8 @@
 #include <QVariant>
 #include <vector>
 
+#include "core/sqlite_connection.h"
+
 namespace core {
 
 inline constexpr char kCityDbFileName[] = "Raror.MDB";
@@ -64,32 +66,15 @@ CityDbFiles FindCityDbFiles(const QString& applicationDir);
 // interrupted copy never stands as the user's database.
 QSqlError EnsureUserCityDatabase(const CityDbFiles& files);
 
-// One named Qt SQL connection to a city database file; the connection is
-// closed and removed with this object.
-class CityConnection {
-  public:
-    explicit CityConnection(QString connectionName);
-    ~CityConnection();
-    CityConnection(const CityConnection&) = delete;
-    CityConnection& operator=(const CityConnection&) = delete;
-
-    QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
-    bool IsOpen() const { return Database().isOpen(); }
-    void Close();
-
-  private:
-    QString name_;
-};
-
 // Opens an existing city database for reading and writing (never makes
 // one), gives the connection its FOLDCASE collation and checks that Table1
 // with its fields can be read: a missing file, a file that is not a
 // database and a database without Table1 all fail here.
-QSqlError OpenCityDatabase(CityConnection& conn, const QString& path);
+QSqlError OpenCityDatabase(SqliteConnection& conn, const QString& path);
 
 // Makes a new city database at path (which must not exist) with an empty
 // Table1 and leaves it open on conn.
-QSqlError CreateCityDatabase(CityConnection& conn, const QString& path);
+QSqlError CreateCityDatabase(SqliteConnection& conn, const QString& path);
 
 // Adds the records of a CSV text with the header
 // State,City,LongInDegrees,LatInDegrees,LongChar,LatChar,Timezone (fields

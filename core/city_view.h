@@ -42,7 +42,7 @@ class CityView {
   public:
     enum class EditMode { None, Edit, AddNew };
 
-    explicit CityView(const CityConnection& conn) : conn_(conn) {}
+    explicit CityView(const SqliteConnection& conn) : conn_(conn) {}
 
     // The query the view shows from the next Requery on.
     void SetSource(CityViewKind kind, const QString& parameter = QString());
@@ -81,7 +81,7 @@ class CityView {
     QString Delete();
 
   private:
-    const CityConnection& conn_;
+    const SqliteConnection& conn_;
     CityViewKind kind_ = CityViewKind::AllCities;
     QString parameter_;
     std::vector<CityRecord> records_;

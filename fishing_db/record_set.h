@@ -102,7 +102,7 @@ class RecordSet {
     // at synchronous=FULL.
     QSqlError WriteLog(const QSqlDatabase& db, const LogEntry& entry, const QVariant& dbid) const;
 
-    YearConnection conn_;
+    core::SqliteConnection conn_;
     QString openPath_;
     std::unique_ptr<YearFileLease> lease_;
     QString databaseName_;

@@ -355,8 +355,8 @@ QSqlError RunTableSteps(const QSqlDatabase& db, const std::vector<TableStep>& st
 }
 
 QSqlError RunTableSteps(const QString& dbPath, const std::vector<TableStep>& steps) {
-    YearConnection conn(QStringLiteral("selection-") +
-                        QUuid::createUuid().toString(QUuid::WithoutBraces));
+    core::SqliteConnection conn(QStringLiteral("selection-") +
+                                QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (QSqlError e = OpenYearDatabase(conn, dbPath); e.isValid()) return e;
     return RunTableSteps(conn.Database(), steps);
 }

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QUrl>
 #include <QUuid>
 
 #include "core/storage_failure.h"
@@ -41,15 +40,10 @@ bool Settle(const QString& path, QSqlError* error) {
     const QString name = db.connectionName();
     bool readable = true;
     {
-        // Opened for reading and writing but never made, the path
-        // percent-encoded so that none of its characters is read as the
-        // URI's syntax.
-        // Nothing in this program lets go of a file while it waits here, so
-        // a connection elsewhere is waited for only briefly.
+        // Opened for reading and writing but never made. Nothing in this program lets go of a file
+        // while it waits here, so a connection elsewhere is waited for only briefly.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=1000"));
-        db.setDatabaseName(
-            QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-            QStringLiteral("?mode=rw"));
+        db.setDatabaseName(core::NoCreateUri(path));
         QVariant v;
         if (!db.open()) {
             *error = db.lastError();

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QUrl>
 #include <cmath>
 #include <utility>
 
@@ -14,19 +13,6 @@
 namespace fishing_db {
 
 namespace {
-
-// An SQLite URI for an existing file, opened for reading and writing but never
-// created ("mode=rw"); the path is percent-encoded so that no character of it
-// is read as part of the URI's syntax.
-QString NoCreateUri(const QString& path) {
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           "?mode=rw";
-}
-
-QString ReadOnlyUri(const QString& path) {
-    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-           "?mode=ro";
-}
 
 QSqlError Exec(QSqlQuery& q, const QString& sql) {
     if (q.exec(sql)) return QSqlError();
@@ -120,21 +106,7 @@ QStringList ListYearDatabases(const QString& folder) {
                                   QDir::Name | QDir::IgnoreCase);
 }
 
-YearConnection::YearConnection(QString connectionName) : name_(std::move(connectionName)) {
-    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-}
-
-YearConnection::~YearConnection() {
-    Close();
-    QSqlDatabase::removeDatabase(name_);
-}
-
-void YearConnection::Close() {
-    QSqlDatabase db = Database();
-    if (db.isOpen()) db.close();
-}
-
-QSqlError OpenYearDatabase(YearConnection& conn, const QString& path) {
+QSqlError OpenYearDatabase(core::SqliteConnection& conn, const QString& path) {
     conn.Close();
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -147,7 +119,7 @@ QSqlError OpenYearDatabase(YearConnection& conn, const QString& path) {
     }
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-    db.setDatabaseName(NoCreateUri(path));
+    db.setDatabaseName(core::NoCreateUri(path));
     if (!db.open()) return db.lastError();
     if (QSqlError e = CheckYearDatabase(db, path); e.isValid()) {
         db.close();
@@ -157,7 +129,7 @@ QSqlError OpenYearDatabase(YearConnection& conn, const QString& path) {
     return QSqlError();
 }
 
-QSqlError OpenYearDatabaseForReading(YearConnection& conn, const QString& path) {
+QSqlError OpenYearDatabaseForReading(core::SqliteConnection& conn, const QString& path) {
     conn.Close();
     if (!QFileInfo(path).isFile()) {
         return core::StorageFailure(QStringLiteral("The year database %1 does not exist.")
@@ -165,7 +137,7 @@ QSqlError OpenYearDatabaseForReading(YearConnection& conn, const QString& path) 
     }
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
-    db.setDatabaseName(ReadOnlyUri(path));
+    db.setDatabaseName(core::ReadOnlyUri(path));
     if (!db.open()) return db.lastError();
     if (QSqlError e = CheckYearDatabase(db, path); e.isValid()) {
         db.close();
@@ -174,7 +146,7 @@ QSqlError OpenYearDatabaseForReading(YearConnection& conn, const QString& path) 
     return QSqlError();
 }
 
-QSqlError CreateYearDatabase(YearConnection& conn, const QString& path) {
+QSqlError CreateYearDatabase(core::SqliteConnection& conn, const QString& path) {
     conn.Close();
     if (QFileInfo::exists(path)) {
         return core::StorageFailure(

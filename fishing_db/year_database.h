@@ -19,6 +19,8 @@
 #include <QVariant>
 #include <iterator>
 
+#include "core/sqlite_connection.h"
+
 namespace fishing_db {
 
 // PRAGMA user_version of the files this program makes.
@@ -81,43 +83,24 @@ int YearOfFileName(const QString& path);
 // regard to case; folders of such a name are not listed.
 QStringList ListYearDatabases(const QString& folder);
 
-// One named Qt SQL connection to a year database file; the connection is
-// closed and removed with this object. Callers keep no QSqlDatabase copy
-// beyond the connection's life.
-class YearConnection {
-  public:
-    explicit YearConnection(QString connectionName);
-    ~YearConnection();
-    YearConnection(const YearConnection&) = delete;
-    YearConnection& operator=(const YearConnection&) = delete;
-
-    QSqlDatabase Database() const { return QSqlDatabase::database(name_, false); }
-    const QString& Name() const { return name_; }
-    bool IsOpen() const { return Database().isOpen(); }
-    void Close();
-
-  private:
-    QString name_;
-};
-
 // Opens the year database at path on conn. A missing file is reported, never
 // made; so is a file that is not a year database of this program (another
 // schema version, a table1 without our columns in their order) or one that
 // SQLite finds damaged. The connection is closed again on any failure. An
 // open file runs with its write-ahead log (UseWriteAheadLog).
-QSqlError OpenYearDatabase(YearConnection& conn, const QString& path);
+QSqlError OpenYearDatabase(core::SqliteConnection& conn, const QString& path);
 
 // Opens the year database at path on conn for reading only, with the same
 // checks, so that nothing is written into it. A file in write-ahead log mode
 // is read with its log: SQLite makes the log's index beside the file when it
 // is missing, which the next settle or read-write close removes.
-QSqlError OpenYearDatabaseForReading(YearConnection& conn, const QString& path);
+QSqlError OpenYearDatabaseForReading(core::SqliteConnection& conn, const QString& path);
 
 // Makes a new, empty year database at path (which must not exist yet) and
 // leaves it open on conn: table1 without rows and the schema version. It is
 // made with the rollback journal at synchronous=FULL, so that a file built
 // under another name has nothing beside it when it takes its year name.
-QSqlError CreateYearDatabase(YearConnection& conn, const QString& path);
+QSqlError CreateYearDatabase(core::SqliteConnection& conn, const QString& path);
 
 // The statement that creates a table with table1's columns.
 QString YearTableDefinition(const QString& tableName);

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUrl>
 #include <limits>
 #include <utility>
 
@@ -56,13 +55,11 @@ QSqlError Rename(const QString& from, const QString& to) {
 // Opens a damaged year database for reading only, so that nothing is ever
 // written into it: checked only for being a year database of this program,
 // not for damage, which is what the repair reads around.
-QSqlError OpenForSalvage(YearConnection& conn, const QString& path) {
+QSqlError OpenForSalvage(core::SqliteConnection& conn, const QString& path) {
     conn.Close();
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
-    db.setDatabaseName(
-        QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-        QStringLiteral("?mode=ro"));
+    db.setDatabaseName(core::ReadOnlyUri(path));
     if (!db.open()) return db.lastError();
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
@@ -146,9 +143,9 @@ bool TableExists(const QSqlDatabase& db, const QString& table) {
 // read, the working tables only when they can be read whole (the next
 // selection makes them again anyway).
 QSqlError Rebuild(const QString& path, const QString& rebuilt) {
-    YearConnection damaged(QStringLiteral("Repair source ") + path);
+    core::SqliteConnection damaged(QStringLiteral("Repair source ") + path);
     if (QSqlError e = OpenForSalvage(damaged, path); e.isValid()) return e;
-    YearConnection fresh(QStringLiteral("Repair target ") + path);
+    core::SqliteConnection fresh(QStringLiteral("Repair target ") + path);
     if (QSqlError e = CreateYearDatabase(fresh, rebuilt); e.isValid()) return e;
     QSqlDatabase to = fresh.Database();
     if (!to.transaction()) return to.lastError();
@@ -182,7 +179,7 @@ QSqlError Rebuild(const QString& path, const QString& rebuilt) {
     }
     // And it opens as a year database, as the record window will open it;
     // read only, so that it keeps the rollback journal it was built with.
-    YearConnection reopened(QStringLiteral("Repair result ") + path);
+    core::SqliteConnection reopened(QStringLiteral("Repair result ") + path);
     return OpenYearDatabaseForReading(reopened, rebuilt);
 }
 
@@ -247,7 +244,7 @@ void FinishInterruptedCompactions(const QString& folder) {
         const QString name = copy.mid(CompactingFileName(QString()).size());
         if (!IsYearFileName(name) || QFileInfo::exists(dir.filePath(name))) continue;
         {
-            YearConnection conn(QStringLiteral("Finish compaction ") + dir.filePath(copy));
+            core::SqliteConnection conn(QStringLiteral("Finish compaction ") + dir.filePath(copy));
             if (OpenYearDatabaseForReading(conn, dir.filePath(copy)).isValid()) continue;
         }
         MoveYearFile(dir.filePath(copy), dir.filePath(name));
@@ -275,7 +272,7 @@ QSqlError CompactYearDatabase(const QString& path) {
     // file is ready to be renamed; the copy is read without writing to it.
     if (QSqlError e = SettleYearFile(file); e.isValid()) return e;
     {
-        YearConnection conn(QStringLiteral("Compact ") + file);
+        core::SqliteConnection conn(QStringLiteral("Compact ") + file);
         if (QSqlError e = OpenYearDatabaseForReading(conn, file); e.isValid()) return e;
         QSqlQuery q(conn.Database());
         QSqlError e;
@@ -311,7 +308,7 @@ QSqlError RepairYearDatabase(const QString& path) {
         return core::StorageFailure(
             QStringLiteral("%1 does not exist.").arg(core::NativePath(path)));
     {
-        YearConnection conn(QStringLiteral("Repair check ") + path);
+        core::SqliteConnection conn(QStringLiteral("Repair check ") + path);
         if (QSqlError e = OpenForSalvage(conn, path); e.isValid()) return e;
         if (IntegrityCheck(conn.Database()) == QLatin1String("ok")) {
             // Sound: left as it was, once it is seen to open as a year
@@ -319,7 +316,7 @@ QSqlError RepairYearDatabase(const QString& path) {
             // log and its index made beside it; a read-write open and close
             // folds them in and removes them again.
             conn.Close();
-            YearConnection year(QStringLiteral("Repair open ") + path);
+            core::SqliteConnection year(QStringLiteral("Repair open ") + path);
             QSqlError e = OpenYearDatabaseForReading(year, path);
             year.Close();
             if (!e.isValid() && !ExistingSideFiles(path).isEmpty()) {

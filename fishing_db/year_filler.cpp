@@ -171,7 +171,7 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
 
     QSqlError error;
     {
-        YearConnection conn(QStringLiteral("YearFiller ") + path);
+        core::SqliteConnection conn(QStringLiteral("YearFiller ") + path);
         error = CreateYearDatabase(conn, filling);
         if (!error.isValid()) error = InsertYear(state, conn.Database(), progress);
         conn.Close();

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     QFile::remove(passing);
     int count = 0;
     {
-        core::CityConnection conn(QStringLiteral("make_city_db"));
+        core::SqliteConnection conn(QStringLiteral("make_city_db"));
         QSqlError e = core::CreateCityDatabase(conn, passing);
         if (!e.isValid()) e = core::LoadCitiesCsv(conn.Database(), text, &count);
         conn.Close();

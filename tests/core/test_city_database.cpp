@@ -45,7 +45,7 @@ class CityDatabaseTest : public ::testing::Test {
 
     QTemporaryDir dir_;
     QString path_;
-    core::CityConnection conn_{"test.cities"};
+    core::SqliteConnection conn_{"test.cities"};
 };
 
 TEST(CityText, ComparesWithoutLetterCaseBeyondAscii) {
@@ -250,7 +250,7 @@ TEST(CityFiles, TheUsersCopyIsMadeOnceFromTheInstalledOne) {
     // The user's edits are never replaced by the installed copy.
     testsupport::ExecOn(files.user, "DELETE FROM Table1 WHERE State = 'WA'");
     ASSERT_FALSE(core::EnsureUserCityDatabase(files).isValid());
-    core::CityConnection conn("test.user");
+    core::SqliteConnection conn("test.user");
     ASSERT_FALSE(core::OpenCityDatabase(conn, files.user).isValid());
     QStringList states;
     ASSERT_FALSE(core::StatesQuery(conn.Database(), &states).isValid());
@@ -260,7 +260,7 @@ TEST(CityFiles, TheUsersCopyIsMadeOnceFromTheInstalledOne) {
 TEST(CityFiles, FilesThatAreNoCityDatabaseDoNotOpen) {
     EnsureApplication();
     QTemporaryDir dir;
-    core::CityConnection conn("test.bad");
+    core::SqliteConnection conn("test.bad");
     EXPECT_TRUE(core::OpenCityDatabase(conn, dir.filePath("missing.MDB")).isValid());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.MDB")));
 
@@ -286,7 +286,7 @@ TEST(CityCsv, ReadsQuotedFieldsAndRefusesMalformedRows) {
 
     EnsureApplication();
     QTemporaryDir dir;
-    core::CityConnection conn("test.csv");
+    core::SqliteConnection conn("test.csv");
     ASSERT_FALSE(core::CreateCityDatabase(conn, dir.filePath("c.MDB")).isValid());
     int count = -1;
     const QString bad =
@@ -315,7 +315,7 @@ TEST(CityFiles, TheInstalledDatabaseHoldsTheCityList) {
     const QString copy = dir.filePath("Raror.MDB");
     ASSERT_TRUE(QFile::copy(path, copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    core::CityConnection conn("test.installed");
+    core::SqliteConnection conn("test.installed");
     ASSERT_FALSE(core::OpenCityDatabase(conn, copy).isValid());
     core::CityView view(conn);
     ASSERT_FALSE(view.Requery().isValid());

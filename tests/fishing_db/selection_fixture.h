@@ -41,7 +41,7 @@ inline const std::vector<FixtureDay>& FixtureDays() {
 
 // Writes the fixture days into a new year database at path.
 inline void MakeFixtureYear(const QString& path) {
-    fishing_db::YearConnection conn("fixture");
+    core::SqliteConnection conn("fixture");
     ASSERT_FALSE(fishing_db::CreateYearDatabase(conn, path).isValid());
     QSqlQuery q(conn.Database());
     ASSERT_TRUE(q.prepare(

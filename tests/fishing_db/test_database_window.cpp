@@ -417,7 +417,7 @@ TEST_F(RepairTest, ADamagedWorkingTableIsDroppedAndTable1KeptWhole) {
     const QString path = Filled(st_);
     Log(path, "Spoon");
     {
-        fishing_db::YearConnection conn("make table3");
+        core::SqliteConnection conn("make table3");
         ASSERT_FALSE(fishing_db::OpenYearDatabase(conn, path).isValid());
         ASSERT_FALSE(
             fishing_db::RecreateWorkingTable(conn.Database(), fishing_db::WorkingTable::Table3)

@@ -301,7 +301,7 @@ TEST_F(RecordWindowTest, ALogEntryShownFromAWorkingTableReachesTable1) {
     coretest::ScopedTimeZone tz("America/New_York");
     const QString path = Filled(st_);
     {
-        fishing_db::YearConnection conn("make table3");
+        core::SqliteConnection conn("make table3");
         ASSERT_FALSE(fishing_db::OpenYearDatabase(conn, path).isValid());
         ASSERT_FALSE(
             fishing_db::RecreateWorkingTable(conn.Database(), fishing_db::WorkingTable::Table3)

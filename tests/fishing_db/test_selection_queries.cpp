@@ -23,7 +23,7 @@ class SelectionTest : public fishing_db_test::DataFolderTest {
         DataFolderTest::SetUp();
         path_ = QDir(Home()).filePath("2003.mdb");
         fishing_db_test::MakeFixtureYear(path_);
-        conn_ = std::make_unique<YearConnection>("check");
+        conn_ = std::make_unique<core::SqliteConnection>("check");
         ASSERT_FALSE(OpenYearDatabase(*conn_, path_).isValid());
     }
     void TearDown() override {
@@ -43,7 +43,7 @@ class SelectionTest : public fishing_db_test::DataFolderTest {
     }
 
     QString path_;
-    std::unique_ptr<YearConnection> conn_;
+    std::unique_ptr<core::SqliteConnection> conn_;
 };
 
 struct Box {
@@ -224,7 +224,7 @@ TEST_F(SelectionTest, ALockedFileFailsTheSelectionAndKeepsTheTables) {
     QSqlQuery lock(Db());
     ASSERT_TRUE(lock.exec("BEGIN IMMEDIATE"));
     {
-        YearConnection other("other");
+        core::SqliteConnection other("other");
         ASSERT_FALSE(OpenYearDatabase(other, path_).isValid());
         ASSERT_TRUE(QSqlQuery(other.Database()).exec("PRAGMA busy_timeout = 0"));
         EXPECT_TRUE(

@@ -74,7 +74,7 @@ class SelectionWindowTest : public fishing_db_test::YearFileTest {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         path_ = Path("2003.mdb");
         fishing_db_test::MakeFixtureYear(path_);
-        check_ = std::make_unique<YearConnection>("window check");
+        check_ = std::make_unique<core::SqliteConnection>("window check");
         ASSERT_FALSE(OpenYearDatabase(*check_, path_).isValid());
     }
     void TearDown() override {
@@ -114,7 +114,7 @@ class SelectionWindowTest : public fishing_db_test::YearFileTest {
     core::CalendarState st_ = fishing_db_test::NewYorkCalendar(2003);
     PrintingLink printing_;
     QString path_;
-    std::unique_ptr<YearConnection> check_;
+    std::unique_ptr<core::SqliteConnection> check_;
     std::unique_ptr<frmTable1> window_;
 };
 

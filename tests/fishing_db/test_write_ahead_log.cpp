@@ -194,7 +194,7 @@ TEST_F(WriteAheadLogTest, FileCommandsKeepTheEntryOfALiveLogAndLeaveNothingBesid
         ASSERT_TRUE(QDir().mkpath(folder_));
         auto damage = [this](const QString& live) {
             // table3 made and closed first, so that its pages lie in the file.
-            fishing_db::YearConnection conn("make table3");
+            core::SqliteConnection conn("make table3");
             ASSERT_FALSE(fishing_db::OpenYearDatabase(conn, live).isValid());
             QSqlQuery q(conn.Database());
             ASSERT_TRUE(q.exec("CREATE TABLE table3 AS SELECT * FROM table1"));
@@ -260,7 +260,7 @@ TEST_F(WriteAheadLogTest, AFileOpenElsewhereIsNeitherMovedNorDeleted) {
     const QString path = Path("2003.mdb");
     // Another connection (another program, say) keeps the file from leaving
     // its log: every command refuses and changes no name.
-    fishing_db::YearConnection other("other program");
+    core::SqliteConnection other("other program");
     ASSERT_FALSE(fishing_db::OpenYearDatabase(other, path).isValid());
     for (auto command : {fishing_db::DeleteYearDatabase, fishing_db::CompactYearDatabase}) {
         const QSqlError e = command(path);

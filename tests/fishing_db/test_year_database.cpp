@@ -15,9 +15,9 @@
 
 namespace {
 
+using core::SqliteConnection;
 using fishing_db::CreateYearDatabase;
 using fishing_db::OpenYearDatabase;
-using fishing_db::YearConnection;
 using fishing_db_test::DataFolderTest;
 
 void Touch(const QString& path, const QByteArray& content = "x") {
@@ -67,7 +67,7 @@ TEST_F(YearDatabaseTest, ListingTakesFourCharactersBeforeMdbFilesOnly) {
 TEST_F(YearDatabaseTest, NewFileHasTable1WithEveryColumnAtItsPosition) {
     const QString path = Path("2003.mdb");
     {
-        YearConnection conn("test");
+        core::SqliteConnection conn("test");
         ASSERT_FALSE(CreateYearDatabase(conn, path).isValid());
         QSqlQuery q(conn.Database());
         ASSERT_TRUE(q.exec("PRAGMA user_version") && q.next());
@@ -96,7 +96,7 @@ TEST_F(YearDatabaseTest, NewFileHasTable1WithEveryColumnAtItsPosition) {
 TEST_F(YearDatabaseTest, CreateRefusesAnExistingFile) {
     const QString path = Path("2003.mdb");
     Touch(path, "the user's log");
-    YearConnection conn("test");
+    core::SqliteConnection conn("test");
     const QSqlError e = CreateYearDatabase(conn, path);
     EXPECT_TRUE(e.isValid());
     EXPECT_FALSE(conn.IsOpen());
@@ -108,7 +108,7 @@ TEST_F(YearDatabaseTest, CreateRefusesAnExistingFile) {
 // The readers' queries name tables and fields in any case, order by date and
 // by clock time, and compare the majors with bound times of day.
 TEST_F(YearDatabaseTest, StoredFormsOrderByDateAndClock) {
-    YearConnection conn("test");
+    core::SqliteConnection conn("test");
     ASSERT_FALSE(CreateYearDatabase(conn, Path("2003.mdb")).isValid());
     QSqlQuery q(conn.Database());
     ASSERT_TRUE(q.prepare("insert into table1 (JulianDate, Major1, Month) values (?, ?, ?)"));
@@ -142,7 +142,7 @@ TEST_F(YearDatabaseTest, StoredFormsOrderByDateAndClock) {
 }
 
 TEST_F(YearDatabaseTest, StrictColumnsRefuseValuesOfAnotherKind) {
-    YearConnection conn("test");
+    core::SqliteConnection conn("test");
     ASSERT_FALSE(CreateYearDatabase(conn, Path("2003.mdb")).isValid());
     QSqlQuery q(conn.Database());
     ASSERT_TRUE(q.prepare("insert into table1 (IllumPercent) values (?)"));
@@ -152,7 +152,7 @@ TEST_F(YearDatabaseTest, StrictColumnsRefuseValuesOfAnotherKind) {
 
 TEST_F(YearDatabaseTest, OpenReportsAMissingFileAndMakesNone) {
     const QString path = Path("2003.mdb");
-    YearConnection conn("test");
+    core::SqliteConnection conn("test");
     const QSqlError e = OpenYearDatabase(conn, path);
     EXPECT_TRUE(e.isValid());
     EXPECT_TRUE(e.text().contains("2003.mdb")) << e.text().toStdString();
@@ -175,7 +175,7 @@ TEST_F(YearDatabaseTest, OpenRefusesWhatIsNotAYearDatabase) {
     QSqlDatabase::removeDatabase("other");
     for (const char* name : {"2005.mdb", "2006.mdb", "2007.mdb"}) {
         SCOPED_TRACE(name);
-        YearConnection conn("test");
+        core::SqliteConnection conn("test");
         EXPECT_TRUE(OpenYearDatabase(conn, Path(name)).isValid());
         EXPECT_FALSE(conn.IsOpen());
     }
@@ -212,7 +212,7 @@ TEST_F(YearDatabaseTest, OpenRefusesATable1WithoutOurColumnsAndADamagedFile) {
     madeWith("2014.mdb", {version, retyped});
     {
         // A year database whose first page of rows is overwritten.
-        YearConnection conn("make");
+        core::SqliteConnection conn("make");
         ASSERT_FALSE(CreateYearDatabase(conn, Path("2015.mdb")).isValid());
         QSqlDatabase db = conn.Database();
         ASSERT_TRUE(db.transaction());
@@ -237,7 +237,7 @@ TEST_F(YearDatabaseTest, OpenRefusesATable1WithoutOurColumnsAndADamagedFile) {
          {"2010.mdb", "2011.mdb", "2012.mdb", "2013.mdb", "2014.mdb", "2015.mdb"}) {
         SCOPED_TRACE(name);
         const qint64 size = QFileInfo(Path(name)).size();
-        YearConnection conn("test");
+        core::SqliteConnection conn("test");
         const QSqlError e = OpenYearDatabase(conn, Path(name));
         ASSERT_TRUE(e.isValid());
         EXPECT_TRUE(e.text().contains(name)) << e.text().toStdString();
@@ -248,7 +248,7 @@ TEST_F(YearDatabaseTest, OpenRefusesATable1WithoutOurColumnsAndADamagedFile) {
     QString lower = ours;
     lower.replace("JulianDate", "juliandate");
     madeWith("2016.mdb", {version, lower});
-    YearConnection conn("test");
+    core::SqliteConnection conn("test");
     const QSqlError e = OpenYearDatabase(conn, Path("2016.mdb"));
     EXPECT_FALSE(e.isValid()) << e.text().toStdString();
 }
@@ -258,10 +258,10 @@ TEST_F(YearDatabaseTest, OpenFindsAFileWhosePathHoldsUriCharacters) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath("2003.mdb");
     {
-        YearConnection conn("make");
+        core::SqliteConnection conn("make");
         ASSERT_FALSE(CreateYearDatabase(conn, path).isValid());
     }
-    YearConnection conn("test");
+    core::SqliteConnection conn("test");
     const QSqlError e = OpenYearDatabase(conn, path);
     EXPECT_FALSE(e.isValid()) << e.text().toStdString();
     QSqlQuery q(conn.Database());
@@ -272,7 +272,7 @@ TEST_F(YearDatabaseTest, OpenFindsAFileWhosePathHoldsUriCharacters) {
 }
 
 TEST_F(YearDatabaseTest, WorkingTablesTakeTable1sColumnsAndStartEmpty) {
-    YearConnection conn("test");
+    core::SqliteConnection conn("test");
     ASSERT_FALSE(CreateYearDatabase(conn, Path("2003.mdb")).isValid());
     const QSqlDatabase db = conn.Database();
     QSqlQuery q(db);

@@ -106,7 +106,7 @@ class FillerTest : public DataFolderTest {
 
     std::vector<QSqlRecord> Read(const QString& path) {
         std::vector<QSqlRecord> rows;
-        fishing_db::YearConnection conn("reader");
+        core::SqliteConnection conn("reader");
         const QSqlError e = fishing_db::OpenYearDatabase(conn, path);
         EXPECT_FALSE(e.isValid()) << e.text().toStdString();
         QSqlQuery q(conn.Database());

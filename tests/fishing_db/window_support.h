@@ -82,7 +82,7 @@ class YearFileTest : public YearFolderTest {
 
     // One value of a query on the file at path.
     static QVariant Scalar(const QString& path, const QString& sql) {
-        fishing_db::YearConnection conn(QStringLiteral("test scalar"));
+        core::SqliteConnection conn(QStringLiteral("test scalar"));
         if (fishing_db::OpenYearDatabase(conn, path).isValid()) return QVariant();
         QSqlQuery q(conn.Database());
         if (!q.exec(sql) || !q.next()) return QVariant();
@@ -90,7 +90,7 @@ class YearFileTest : public YearFolderTest {
     }
 
     static void Exec(const QString& path, const QString& sql) {
-        fishing_db::YearConnection conn(QStringLiteral("test exec"));
+        core::SqliteConnection conn(QStringLiteral("test exec"));
         ASSERT_FALSE(fishing_db::OpenYearDatabase(conn, path).isValid());
         QSqlQuery q(conn.Database());
         ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();

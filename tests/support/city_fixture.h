@@ -31,7 +31,7 @@ inline const char kFixtureCities[] =
 // Makes the fixture database at path; the records are numbered 1.. in the
 // order above.
 inline void MakeFixtureCityDatabase(const QString& path, const char* csv = kFixtureCities) {
-    core::CityConnection conn(QStringLiteral("fixture.cities"));
+    core::SqliteConnection conn(QStringLiteral("fixture.cities"));
     ASSERT_FALSE(core::CreateCityDatabase(conn, path).isValid());
     int count = 0;
     const QSqlError e = core::LoadCitiesCsv(conn.Database(), QString::fromUtf8(csv), &count);
@@ -41,7 +41,7 @@ inline void MakeFixtureCityDatabase(const QString& path, const char* csv = kFixt
 // Runs one statement on the database at path, for a test that puts a record
 // in a state the windows must cope with.
 inline void ExecOn(const QString& path, const QString& sql) {
-    core::CityConnection conn(QStringLiteral("fixture.exec"));
+    core::SqliteConnection conn(QStringLiteral("fixture.exec"));
     ASSERT_FALSE(core::OpenCityDatabase(conn, path).isValid());
     QSqlQuery q(conn.Database());
     ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
