@@ -497,15 +497,20 @@ bool frmTable1::ConfirmLeaveRecord() {
     if (!editing_) return true;
     const core::MessageAnswer a =
         link_.Messages().Show(QStringLiteral("Save the changes to this record?"), QString(),
-                              core::MessageButtons::kYesNo, core::MessageIcon::kQuestion);
+                              core::MessageButtons::kYesNoCancel, core::MessageIcon::kQuestion);
     if (a == core::MessageAnswer::kYes) {
         cmdUpdate_Click();
         return !editing_;
     }
-    // Dropped at the user's word: the boxes show the row as stored again.
-    SetLogEditing(false);
-    Data1_Reposition();
-    return true;
+    if (a == core::MessageAnswer::kNo) {
+        // Dropped at the user's word: the boxes show the row as stored again.
+        SetLogEditing(false);
+        Data1_Reposition();
+        return true;
+    }
+    // Cancel, Escape or the box closed: the typed text stays, still in edit
+    // mode, and the command that asked does not run.
+    return false;
 }
 
 void frmTable1::mnuExit_Click() {

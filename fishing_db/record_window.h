@@ -64,9 +64,10 @@ class frmTable1 : public QDialog {
     void ShowRecords(const QString& recordSource);
     // Whether a record is being edited (after Edit, until Update).
     bool Editing() const { return editing_; }
-    // Asked before a command leaves the record being edited: "Save" saves it
-    // (true when the save worked), "No" drops the typed text and leaves edit
-    // mode. True at once when no record is being edited.
+    // Asked before a command leaves the record being edited: Yes saves it
+    // (true when the save worked), No drops the typed text and leaves edit
+    // mode (true), Cancel keeps the record in edit mode with the typed text
+    // (false). True at once when no record is being edited.
     bool ConfirmLeaveRecord();
 
     // The handlers of the window, named after their control and its event.

@@ -3,16 +3,22 @@
 // again in real year files.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlField>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
+#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/picture_box.h"
 #include "fishing_db/record_view.h"
 #include "fishing_db/record_window.h"
@@ -331,11 +337,13 @@ TEST_F(RecordWindowTest, LeavingAnEditedRecordAsksToSave) {
     struct Case {
         const char* name;
         core::MessageAnswer answer;
+        bool closed;
         const char* stored;
     };
     const Case kCases[] = {
-        {"saved", core::MessageAnswer::kYes, "Minnow"},
-        {"dropped at the user's word", core::MessageAnswer::kNo, ""},
+        {"saved", core::MessageAnswer::kYes, true, "Minnow"},
+        {"dropped at the user's word", core::MessageAnswer::kNo, true, ""},
+        {"cancelled: still editing the typed text", core::MessageAnswer::kCancel, false, ""},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -345,12 +353,53 @@ TEST_F(RecordWindowTest, LeavingAnEditedRecordAsksToSave) {
         w.txtFields(18)->setText("Minnow");
         link_.messages.answer = c.answer;
         w.close();
+        ASSERT_EQ(link_.messages.shown.size(), 1u);
+        EXPECT_EQ(link_.messages.shown[0].buttons, core::MessageButtons::kYesNoCancel);
         EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Save the changes to this record?"});
-        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.isVisible(), !c.closed);
+        EXPECT_EQ(w.Editing(), !c.closed);
+        if (!c.closed) {
+            EXPECT_EQ(w.txtFields(18)->text(), "Minnow");
+            EXPECT_TRUE(w.cmdUpdate()->isEnabled());
+        }
         EXPECT_EQ(Scalar(path, "SELECT ifnull(TakenWith, '') FROM table1 WHERE DBID = 1")
                       .toString()
                       .toStdString(),
                   c.stored);
+    }
+}
+
+// The question as the user meets it: a real message box, which the user
+// leaves with Escape or its close box.
+TEST(SaveQuestion, EscapeAndTheCloseBoxAnswerCancel) {
+    fishing_db_test::EnsureApplication();
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox&)> leave;
+    };
+    const Case kCases[] = {
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"close box", [](QMessageBox& box) { box.close(); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QWidget owner;
+        owner.show();
+        ui::WidgetMessageBoxes messages(&owner);
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text().remove(u'&');
+            c.leave(*box);
+        });
+        const core::MessageAnswer a =
+            messages.Show("Save the changes to this record?", QString(),
+                          core::MessageButtons::kYesNoCancel, core::MessageIcon::kQuestion);
+        EXPECT_EQ(a, core::MessageAnswer::kCancel);
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Cancel", "No", "Yes"}));
     }
 }
 
