@@ -12,6 +12,7 @@
 
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/data_control_bar.h"
+#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/database_report.h"
 #include "fishing_db/year_database.h"
@@ -128,11 +129,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
-frmTable2::frmTable2(core::CalendarState& state, ui::MainWindowLink& link,
-                     const QString& recordSource)
+frmTable2::frmTable2(core::CalendarState& state, const QString& recordSource,
+                     core::MessageBoxes* messages)
     : QDialog(nullptr),
       state_(state),
-      link_(link),
+      ownMessages_(messages ? nullptr : std::make_unique<ui::WidgetMessageBoxes>(this)),
+      messages_(messages ? messages : ownMessages_.get()),
       data1_(QStringLiteral("frmTable2 Data1 %1").arg(reinterpret_cast<quintptr>(this))) {
     setWindowTitle(QStringLiteral("Tarnwick DataBase Table View"));
     auto* outer = new QVBoxLayout(this);
@@ -252,8 +254,8 @@ void frmTable2::mnuExit_Click() {
 }
 
 void frmTable2::Data1_Error(const QSqlError& error) {
-    link_.Messages().Show(QStringLiteral("Data error event hit err:") + error.text(), QString(),
-                          core::MessageButtons::kOk, core::MessageIcon::kWarning);
+    messages_->Show(QStringLiteral("Data error event hit err:") + error.text(), QString(),
+                    core::MessageButtons::kOk, core::MessageIcon::kWarning);
 }
 
 std::optional<QSqlRecord> frmTable2::SaveLog(qint64 dbid, int position, const QVariant& value) {

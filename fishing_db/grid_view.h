@@ -10,10 +10,11 @@
 #include <QSqlRecord>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
-#include "calendar_ui/main_window_link.h"
 #include "core/calendar_state.h"
+#include "core/message_box.h"
 #include "fishing_db/record_set.h"
 
 class QAction;
@@ -70,7 +71,10 @@ class frmTable2 : public QDialog {
     Q_OBJECT
   public:
     // Shows the rows of recordSource, the record window's current query.
-    frmTable2(core::CalendarState& state, ui::MainWindowLink& link, const QString& recordSource);
+    // messages: where the window's message boxes go; null for boxes of its
+    // own, owned by this window.
+    frmTable2(core::CalendarState& state, const QString& recordSource,
+              core::MessageBoxes* messages = nullptr);
     ~frmTable2() override;
 
     void Form_Activate();
@@ -92,7 +96,8 @@ class frmTable2 : public QDialog {
     std::optional<QSqlRecord> SaveLog(qint64 dbid, int position, const QVariant& value);
 
     core::CalendarState& state_;
-    ui::MainWindowLink& link_;
+    std::unique_ptr<core::MessageBoxes> ownMessages_;
+    core::MessageBoxes* messages_;
     RecordSet data1_;
     GridModel* model_ = nullptr;
     QTableView* grid_ = nullptr;

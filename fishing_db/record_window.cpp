@@ -24,6 +24,7 @@
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/data_control_bar.h"
+#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/picture_box.h"
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/criteria_panel.h"
@@ -58,10 +59,14 @@ void SetIf(QLineEdit* box, const std::optional<QString>& text) {
 
 }  // namespace
 
-frmTable1::frmTable1(core::CalendarState& state, ui::MainWindowLink& link)
+frmTable1::frmTable1(core::CalendarState& state, ui::MainWindowLink& link,
+                     core::MessageBoxes* messages)
     : QDialog(nullptr),
       state_(state),
       link_(link),
+      givenMessages_(messages),
+      ownMessages_(messages ? nullptr : std::make_unique<ui::WidgetMessageBoxes>(this)),
+      messages_(messages ? messages : ownMessages_.get()),
       data1_(QStringLiteral("frmTable1 Data1 %1").arg(reinterpret_cast<quintptr>(this))) {
     setWindowTitle(QStringLiteral("Tarnwick DataBase"));
     BuildControls();
@@ -442,8 +447,8 @@ void frmTable1::DrawMoon(int waxing, int percent) {
 }
 
 void frmTable1::Data1_Error(const QSqlError& error) {
-    link_.Messages().Show(QStringLiteral("Data error event hit err:") + error.text(), QString(),
-                          core::MessageButtons::kOk, core::MessageIcon::kWarning);
+    Messages().Show(QStringLiteral("Data error event hit err:") + error.text(), QString(),
+                    core::MessageButtons::kOk, core::MessageIcon::kWarning);
 }
 
 void frmTable1::SetLogEditing(bool on) {
@@ -496,8 +501,8 @@ void frmTable1::cmdUpdate_Click() {
 bool frmTable1::ConfirmLeaveRecord() {
     if (!editing_) return true;
     const core::MessageAnswer a =
-        link_.Messages().Show(QStringLiteral("Save the changes to this record?"), QString(),
-                              core::MessageButtons::kYesNoCancel, core::MessageIcon::kQuestion);
+        Messages().Show(QStringLiteral("Save the changes to this record?"), QString(),
+                        core::MessageButtons::kYesNoCancel, core::MessageIcon::kQuestion);
     if (a == core::MessageAnswer::kYes) {
         cmdUpdate_Click();
         return !editing_;

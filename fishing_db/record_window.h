@@ -52,11 +52,15 @@ class SelectionCriteriaPanel;
 class frmTable1 : public QDialog {
     Q_OBJECT
   public:
-    frmTable1(core::CalendarState& state, ui::MainWindowLink& link);
+    // messages: where the window's message boxes go; null for boxes of its
+    // own, owned by this window, so that the main window stays behind it.
+    frmTable1(core::CalendarState& state, ui::MainWindowLink& link,
+              core::MessageBoxes* messages = nullptr);
     ~frmTable1() override;
 
     core::CalendarState& State() { return state_; }
     ui::MainWindowLink& Link() { return link_; }
+    core::MessageBoxes& Messages() { return *messages_; }
     RecordSet& Data1() { return data1_; }
 
     // Sets the record source, refreshes, moves to the last row and back to the
@@ -146,6 +150,11 @@ class frmTable1 : public QDialog {
 
     core::CalendarState& state_;
     ui::MainWindowLink& link_;
+    // The messages given to the window, passed on to the grid view; null
+    // when the window shows boxes of its own.
+    core::MessageBoxes* givenMessages_;
+    std::unique_ptr<core::MessageBoxes> ownMessages_;
+    core::MessageBoxes* messages_;
     RecordSet data1_;
     bool needLoad_ = true;
     bool editing_ = false;

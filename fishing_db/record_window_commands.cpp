@@ -18,8 +18,8 @@ namespace fishing_db {
 void frmTable1::cmdSelect_Click() {
     const SelectionPlan plan = PlanSelection(CriteriaPanel()->Criteria(), SortOrder);
     if (!plan.refusal.isEmpty()) {
-        link_.Messages().Show(plan.refusal, QString(), core::MessageButtons::kOk,
-                              core::MessageIcon::kNone);
+        Messages().Show(plan.refusal, QString(), core::MessageButtons::kOk,
+                        core::MessageIcon::kNone);
         return;
     }
     if (!ConfirmLeaveRecord()) return;
@@ -73,7 +73,7 @@ void frmTable1::SortByCombo_Click() {
 
 void frmTable1::mnutableview_Click() {
     {
-        frmTable2 grid(state_, link_, Data1().RecordSource());
+        frmTable2 grid(state_, Data1().RecordSource(), givenMessages_);
         grid.exec();
     }
     // Back in this window: its activation finds a picked row.

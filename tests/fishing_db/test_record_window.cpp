@@ -20,6 +20,7 @@
 
 #include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/picture_box.h"
+#include "fishing_db/grid_view.h"
 #include "fishing_db/record_view.h"
 #include "fishing_db/record_window.h"
 #include "window_support.h"
@@ -140,7 +141,7 @@ class RecordWindowTest : public YearFileTest {
     frmTable1& Open(const QString& path) {
         window_.reset();
         st_.db.DbPath = path;
-        window_ = std::make_unique<frmTable1>(st_, link_);
+        window_ = std::make_unique<frmTable1>(st_, link_, &link_.messages);
         window_->show();
         return *window_;
     }
@@ -433,6 +434,60 @@ TEST_F(RecordWindowTest, AJumpFromARecordBeingEditedSavesItFirst) {
     EXPECT_FALSE(w.Editing());
     EXPECT_EQ(w.Data1().Field("DBID").toInt(), 200);
     EXPECT_EQ(Scalar(path, "SELECT TakenWith FROM table1 WHERE DBID = 1").toString(), "Fly");
+}
+
+// A message box that the window shows by itself: the next one is answered
+// with Escape and what it was shown over is kept.
+struct ShownBox {
+    QString text;
+    QWidget* owner = nullptr;
+};
+void AnswerNextBoxWithEscape(ShownBox& shown) {
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown.text = box->text();
+        shown.owner = box->parentWidget();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+}
+
+TEST_F(RecordWindowTest, ItsMessageBoxesStandOverItNotOverTheMainWindow) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    st_.db.DbPath = path;
+    {
+        frmTable1 w(st_, link_);
+        w.show();
+        w.cmdEdit_Click();
+        w.txtFields(18)->setText("Jig");
+        ShownBox shown;
+        AnswerNextBoxWithEscape(shown);
+        w.close();
+        EXPECT_EQ(shown.text, "Save the changes to this record?");
+        EXPECT_EQ(shown.owner, &w);
+        // Escaped: still editing what was typed.
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.Editing());
+        EXPECT_EQ(w.txtFields(18)->text(), "Jig");
+    }
+    st_.db.DbPath = Path("1999.mdb");
+    {
+        frmTable1 w(st_, link_);
+        ShownBox shown;
+        AnswerNextBoxWithEscape(shown);
+        w.show();
+        EXPECT_TRUE(shown.text.startsWith("Data error event hit err:")) << shown.text.toStdString();
+        EXPECT_EQ(shown.owner, &w);
+    }
+    {
+        ShownBox shown;
+        AnswerNextBoxWithEscape(shown);
+        fishing_db::frmTable2 grid(st_, fishing_db::kTable1ByDate);
+        EXPECT_TRUE(shown.text.startsWith("Data error event hit err:")) << shown.text.toStdString();
+        EXPECT_EQ(shown.owner, &grid);
+    }
+    EXPECT_TRUE(link_.TakeTexts().empty());
 }
 
 TEST_F(RecordWindowTest, AFileThatIsGoneIsReportedAndNotMade) {

@@ -86,7 +86,7 @@ class SelectionWindowTest : public fishing_db_test::YearFileTest {
     frmTable1& Open(const QString& path) {
         window_.reset();
         st_.db.DbPath = path;
-        window_ = std::make_unique<frmTable1>(st_, printing_);
+        window_ = std::make_unique<frmTable1>(st_, printing_, &printing_.messages);
         window_->show();
         return *window_;
     }
@@ -277,7 +277,7 @@ TEST_F(SelectionWindowTest, GridShowsTheSelectionAndAPickMovesTheRecordWindow) {
     Panel().Check1(kMoonWaning)->setChecked(true);
     w.cmdSelect()->click();
     st_.db.JumpToSelected = true;
-    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
     EXPECT_EQ(grid.windowTitle(), "Tarnwick DataBase Table View");
     EXPECT_FALSE(st_.db.JumpToSelected);
     EXPECT_EQ(grid.Model()->rowCount(), 3);
@@ -348,7 +348,7 @@ TEST_F(SelectionWindowTest, GridChangesOnlyLogFieldsAndSavesThemToTable1) {
     frmTable1& w = Open(path_);
     Panel().Check1(kBestDays)->setChecked(true);
     w.cmdSelect()->click();
-    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
     GridModel& m = *grid.Model();
     const int taken = 21, takenWith = 22, rate = 3, major1 = 6;
     EXPECT_FALSE(m.flags(m.index(0, rate)) & Qt::ItemIsEditable);
@@ -407,7 +407,7 @@ TEST_F(SelectionWindowTest, ASelectionWithoutRowsShowsAnEmptyGrid) {
     Panel().Check1(kVeryGoodDays)->setChecked(true);
     w.cmdSelect()->click();
     ASSERT_EQ(w.Data1().RecordCount(), 0);
-    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
     EXPECT_EQ(grid.Model()->rowCount(), 0);
     EXPECT_EQ(grid.Data1Caption(), "Record: 0");
     grid.DBGrid1_DblClick(0);
