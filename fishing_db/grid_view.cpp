@@ -15,6 +15,7 @@
 #include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/database_report.h"
+#include "fishing_db/typed_text.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -260,12 +261,8 @@ void frmTable2::Data1_Error(const QSqlError& error) {
 
 std::optional<QSqlRecord> frmTable2::SaveLog(qint64 dbid, int position, const QVariant& value) {
     if (!data1_.FindFirstDbid(dbid)) return std::nullopt;
-    const QSqlRecord& row = *data1_.Current();
+    // Only the changed cell's field is written; the others keep their values.
     LogEntry entry;
-    entry.TotalTaken = LogText(row.value(QStringLiteral("TotalTaken")));
-    entry.TakenWith = LogText(row.value(QStringLiteral("TakenWith")));
-    entry.PeakTime = LogText(row.value(QStringLiteral("PeakTime")));
-    entry.Notes = LogText(row.value(QStringLiteral("Notes")));
     const QString text = value.toString();
     if (IsField(position, "TotalTaken")) {
         // A number of fish or nothing; other text would store no value and
@@ -275,7 +272,7 @@ std::optional<QSqlRecord> frmTable2::SaveLog(qint64 dbid, int position, const QV
         if (!ok && !text.trimmed().isEmpty()) return std::nullopt;
         entry.TotalTaken = text;
     } else if (IsField(position, "TakenWith")) {
-        if (text.size() > kTakenWithLength) return std::nullopt;
+        if (CharacterCount(text) > kTakenWithLength) return std::nullopt;
         entry.TakenWith = text;
     } else if (IsField(position, "PeakTime")) {
         entry.PeakTime = text;

@@ -29,6 +29,7 @@
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/criteria_panel.h"
 #include "fishing_db/criterion_pickers.h"
+#include "fishing_db/typed_text.h"
 
 namespace fishing_db {
 
@@ -231,7 +232,9 @@ void frmTable1::BuildControls() {
     log->addWidget(txtFields_[kTotalTakenField], 0, 1);
     log->addWidget(combo4_, 0, 2);
     txtFields_[kTakenWithField] = new QLineEdit(this);
-    txtFields_[kTakenWithField]->setMaxLength(kTakenWithLength);
+    // Not the box's own length, which counts UTF-16 units and cuts a stored
+    // text as it is shown: only what the user types is held to the length.
+    LimitTypedLength(txtFields_[kTakenWithField], kTakenWithLength);
     log->addWidget(new QLabel(QStringLiteral("Taken With:"), this), 1, 0);
     log->addWidget(txtFields_[kTakenWithField], 1, 1, 1, 2);
     peakTimeCombo_ = new QComboBox(this);
@@ -434,6 +437,9 @@ void frmTable1::ApplyView(const RecordView& v) {
     peakTimeCombo_->setCurrentIndex(-1);
     peakTimeCombo_->setEditText(v.peakTime);
     text7_->setPlainText(v.notes);
+    // As the boxes show the log (the notes box, for one, turns CR LF into
+    // LF): a box that still shows this at Update was not changed.
+    shownLog_ = CurrentLogBoxTexts();
 }
 
 void frmTable1::DrawMoon(int waxing, int percent) {
@@ -472,12 +478,23 @@ void frmTable1::cmdEdit_Click() {
     SetLogEditing(true);
 }
 
+frmTable1::LogBoxTexts frmTable1::CurrentLogBoxTexts() const {
+    return {txtFields_.at(kTotalTakenField)->text(), txtFields_.at(kTakenWithField)->text(),
+            peakTimeCombo_->currentText(), text7_->toPlainText()};
+}
+
 LogEntry frmTable1::TypedLog() const {
+    // Only what the user changed is written: a field left alone keeps the
+    // row's value exactly, also one that the boxes cannot show as stored.
+    const LogBoxTexts now = CurrentLogBoxTexts();
+    auto changed = [](const QString& text, const QString& shown) {
+        return text == shown ? std::nullopt : std::optional<QString>(text);
+    };
     LogEntry e;
-    e.TotalTaken = txtFields_.at(kTotalTakenField)->text();
-    e.TakenWith = txtFields_.at(kTakenWithField)->text();
-    e.PeakTime = peakTimeCombo_->currentText();
-    e.Notes = text7_->toPlainText();
+    e.TotalTaken = changed(now[0], shownLog_[0]);
+    e.TakenWith = changed(now[1], shownLog_[1]);
+    e.PeakTime = changed(now[2], shownLog_[2]);
+    e.Notes = changed(now[3], shownLog_[3]);
     return e;
 }
 

@@ -143,6 +143,11 @@ class frmTable1 : public QDialog {
     void ApplyView(const RecordView& v);
     void DrawMoon(int waxing, int percent);
     void SetLogEditing(bool on);
+    // The texts of the four log boxes: Total Taken, Taken With, Peak Time,
+    // Notes.
+    using LogBoxTexts = std::array<QString, 4>;
+    LogBoxTexts CurrentLogBoxTexts() const;
+    // The log fields whose boxes differ from what the record view put in.
     LogEntry TypedLog() const;
     void SetControl(QWidget* control, bool enabled);
     void SetControl(QAction* control, bool enabled);
@@ -160,6 +165,7 @@ class frmTable1 : public QDialog {
     bool editing_ = false;
     bool closing_ = false;
     int lastWaxing_ = 0;
+    LogBoxTexts shownLog_;
 
     ui::DataControlBar* data1Bar_ = nullptr;
     std::map<int, QLineEdit*> txtFields_;

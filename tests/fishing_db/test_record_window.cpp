@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlField>
+#include <QStringDecoder>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "fishing_db/grid_view.h"
 #include "fishing_db/record_view.h"
 #include "fishing_db/record_window.h"
+#include "fishing_db/typed_text.h"
 #include "window_support.h"
 
 namespace {
@@ -127,6 +130,47 @@ TEST_F(RecordViewTest, AFieldWithoutValueLeavesItsBoxAlone) {
     EXPECT_EQ(fishing_db::RecordCaption(-1, 0), "Record: 0 of 0 Record(s)");
 }
 
+// A text as UTF-16 from its UTF-8 bytes: the fishing emoji is two units.
+QString U8(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+const char* const kFish = "\xF0\x9F\x8E\xA3";  // U+1F3A3 FISHING POLE AND FISH
+
+TEST(TypedText, CutsAtACharacterAndOnlyWhatWasTyped) {
+    const QString a29(29, u'a'), a30(30, u'a');
+    const QString stored40 = QString(20, u'b') + QString(20, u'c');
+    struct Case {
+        const char* name;
+        QString before, after;
+        QString want;
+        int wantCursor;  // -1: the edit stands as typed
+    };
+    const Case kCases[] = {
+        {"within the limit", "abc", "abcd", "abcd", -1},
+        {"an emoji as the 30th character stays whole", a29, a29 + U8(kFish), a29 + U8(kFish), -1},
+        {"an emoji past the limit goes whole", a30, a30 + U8(kFish), a30, 30},
+        {"a letter and its accent are one character", a29, a29 + U8("e\xCC\x81"),
+         a29 + U8("e\xCC\x81"), -1},
+        {"a paste is cut between characters", "",
+         QString(28, u'a') + U8(kFish) + U8(kFish) + U8(kFish),
+         QString(28, u'a') + U8(kFish) + U8(kFish), 32},
+        {"typed in the middle: the rest stays", a29, "aaXYZ" + QString(27, u'a'),
+         "aaX" + QString(27, u'a'), 3},
+        {"a stored longer text may shrink", stored40, stored40.left(39), stored40.left(39), -1},
+        {"but it does not grow", stored40, "x" + stored40, stored40, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        int cursor = -2;
+        const QString got = fishing_db::LimitTypedText(c.before, c.after, 30, &cursor);
+        EXPECT_EQ(got, c.want);
+        EXPECT_EQ(cursor, c.wantCursor);
+        EXPECT_TRUE(got.isValidUtf16());
+    }
+    EXPECT_EQ(fishing_db::CharacterCount(a29 + U8(kFish)), 30);
+    EXPECT_EQ(fishing_db::FirstCharacters(U8(kFish) + U8(kFish), 1), U8(kFish));
+}
+
 class RecordWindowTest : public YearFileTest {
   protected:
     void SetUp() override {
@@ -151,6 +195,14 @@ class RecordWindowTest : public YearFileTest {
         for (int i = 1; i < day; ++i)
             w.Data1().MoveNext();
         w.Data1_Reposition();
+    }
+    // The stored bytes of a text field, as another program would read them.
+    static QByteArray StoredBytes(const QString& path, const char* field, int dbid) {
+        const QVariant hex =
+            Scalar(path, QStringLiteral("SELECT hex(CAST(%1 AS BLOB)) FROM table1 WHERE DBID = %2")
+                             .arg(QLatin1String(field))
+                             .arg(dbid));
+        return QByteArray::fromHex(hex.toString().toLatin1());
     }
     core::CalendarState st_ = fishing_db_test::NewYorkCalendar(2003);
     std::unique_ptr<frmTable1> window_;
@@ -301,6 +353,69 @@ TEST_F(RecordWindowTest, ALogEntryIsThereAfterTheFileIsClosedAndReopened) {
     EXPECT_EQ(w.Text7()->toPlainText(), "North shore, light wind.\nTwo keepers.");
     GoToDay(w, 41);
     EXPECT_EQ(w.txtFields(18)->text(), "");
+    EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
+TEST_F(RecordWindowTest, AnEmojiTypedAsTheLastCharacterIsStoredWhole) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    frmTable1& w = Open(path);
+    w.cmdEdit_Click();
+    QLineEdit* box = w.txtFields(18);
+    box->setFocus();
+    QTest::keyClicks(box, QString(29, u'a'));
+    // One key press that types the emoji's two UTF-16 units, then one more
+    // character, which the box does not take.
+    for (const QString& typed : {U8(kFish), QStringLiteral("z")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(box->text(), QString(29, u'a') + U8(kFish));
+    w.cmdUpdate_Click();
+    ASSERT_FALSE(w.Editing());
+    const QByteArray stored = StoredBytes(path, "TakenWith", 1);
+    EXPECT_EQ(stored, QByteArray(29, 'a') + kFish);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(stored);
+    EXPECT_FALSE(utf8.hasError());
+    EXPECT_EQ(decoded, QString(29, u'a') + U8(kFish));
+}
+
+TEST_F(RecordWindowTest, AFieldTheUserDidNotChangeIsWrittenBackAsItWas) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    const QString longTakenWith = "Silver spoon with a red feather, size 3";  // 39 characters
+    struct Case {
+        const char* name;
+        const char* field;
+        QString stored;
+        std::function<void(frmTable1&)> edit;  // a change to another field
+    };
+    const Case kCases[] = {
+        {"a Taken With longer than the box", "TakenWith", longTakenWith,
+         [](frmTable1& w) { w.Text7()->setPlainText("Calm."); }},
+        {"notes with CR LF line ends", "Notes", "North shore.\r\nTwo keepers.",
+         [](frmTable1& w) { w.txtFields(18)->setText("Worm"); }},
+        {"a peak time of another form", "PeakTime", "  6:45 am ",
+         [](frmTable1& w) { w.txtFields(18)->setText("Worm"); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Exec(path, "UPDATE table1 SET TakenWith = NULL, Notes = NULL, PeakTime = NULL");
+        Exec(path, QStringLiteral("UPDATE table1 SET %1 = '%2' WHERE DBID = 1")
+                       .arg(QLatin1String(c.field), c.stored));
+        const QByteArray before = StoredBytes(path, c.field, 1);
+        frmTable1& w = Open(path);
+        if (QLatin1String(c.field) == QLatin1String("TakenWith")) {
+            // Shown whole, not cut to the box's length.
+            EXPECT_EQ(w.txtFields(18)->text(), c.stored);
+        }
+        w.cmdEdit_Click();
+        c.edit(w);
+        w.cmdUpdate_Click();
+        ASSERT_FALSE(w.Editing());
+        EXPECT_EQ(StoredBytes(path, c.field, 1), before);
+    }
     EXPECT_TRUE(link_.TakeTexts().empty());
 }
 

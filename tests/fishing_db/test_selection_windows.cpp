@@ -370,6 +370,20 @@ TEST_F(SelectionWindowTest, GridChangesOnlyLogFieldsAndSavesThemToTable1) {
     EXPECT_TRUE(Texts().empty());
 }
 
+TEST_F(SelectionWindowTest, GridCountsTakenWithInCharacters) {
+    frmTable1& w = Open(path_);
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
+    GridModel& m = *grid.Model();
+    const int takenWith = 22;
+    // The fishing emoji, two UTF-16 units, as the 30th character.
+    const QString thirty = QString(29, u'a') + QString::fromUtf8("\xF0\x9F\x8E\xA3");
+    ASSERT_TRUE(m.setData(m.index(0, takenWith), thirty, Qt::EditRole));
+    EXPECT_EQ(Scalar(path_, "SELECT TakenWith FROM table1 WHERE DBID = 1").toString(), thirty);
+    EXPECT_FALSE(m.setData(m.index(0, takenWith), thirty + "b", Qt::EditRole));
+    EXPECT_EQ(Scalar(path_, "SELECT TakenWith FROM table1 WHERE DBID = 1").toString(), thirty);
+    EXPECT_TRUE(Texts().empty());
+}
+
 TEST_F(SelectionWindowTest, ReportListsTheRowsAndPrintsThemWithAClosingRule) {
     frmTable1& w = Open(path_);
     Panel().Check1(kBestDays)->setChecked(true);
