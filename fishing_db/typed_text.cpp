@@ -16,14 +16,25 @@ int CharacterCount(const QString& text) {
 }
 
 QString FirstCharacters(const QString& text, int count) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype end = 0;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next == -1) return text;
-        end = next;
+    // Only the head of a long text is looked at: a few units a character
+    // first, more while the characters reach past it.
+    for (qsizetype head = 4 * static_cast<qsizetype>(count) + 8;; head *= 2) {
+        const bool whole = head >= text.size();
+        const QString part = whole ? text : text.left(head);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, part);
+        qsizetype end = 0;
+        int found = 0;
+        while (found < count) {
+            const qsizetype next = finder.toNextBoundary();
+            if (next == -1) break;
+            end = next;
+            ++found;
+        }
+        // The head's own end is no boundary of the text unless it is the
+        // text's end.
+        if (whole) return found < count ? text : text.left(end);
+        if (found == count && end < part.size()) return text.left(end);
     }
-    return text.left(end);
 }
 
 QString LimitTypedText(const QString& before, const QString& after, int limit, int* cursor) {

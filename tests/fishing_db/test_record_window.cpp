@@ -169,6 +169,10 @@ TEST(TypedText, CutsAtACharacterAndOnlyWhatWasTyped) {
     }
     EXPECT_EQ(fishing_db::CharacterCount(a29 + U8(kFish)), 30);
     EXPECT_EQ(fishing_db::FirstCharacters(U8(kFish) + U8(kFish), 1), U8(kFish));
+    // A character of many units: a letter under twenty accents.
+    const QString heavy = "a" + QString(20, QChar(0x0301));
+    EXPECT_EQ(fishing_db::FirstCharacters(heavy + "b", 1), heavy);
+    EXPECT_EQ(fishing_db::CharacterCount(heavy + "b"), 2);
 }
 
 class RecordWindowTest : public YearFileTest {

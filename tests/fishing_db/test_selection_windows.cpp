@@ -175,6 +175,30 @@ TEST_F(SelectionWindowTest, TypedTextIsRefusedBeforeAnyStep) {
     EXPECT_EQ(Shown(), (Ids{1, 6}));
 }
 
+TEST_F(SelectionWindowTest, ARefusalQuotesAtMostFortyCharactersOfWhatWasTyped) {
+    Open(path_);
+    Panel().Check1(kIllumBetween)->setChecked(true);
+    Panel().Box(8)->setText("100");
+    const QString fish = QString::fromUtf8("\xF0\x9F\x8E\xA3");  // two UTF-16 units
+    struct Case {
+        const char* name;
+        QString typed, quoted;
+    };
+    const Case kCases[] = {
+        {"a pasted page", QString(1000000, u'x'), QString(40, u'x') + "..."},
+        {"an emoji as the 40th character stays whole", QString(39, u'y') + fish + "zz",
+         QString(39, u'y') + fish + "..."},
+        {"a short text whole", "ten", "ten"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Panel().Box(7)->setText(c.typed);
+        window_->cmdSelect()->click();
+        EXPECT_EQ(Texts(), std::vector<QString>{"Illumination Percent Between: \"" + c.quoted +
+                                                "\" is not a number."});
+    }
+}
+
 TEST_F(SelectionWindowTest, AFailingStepRollsBackAndTheViewStays) {
     frmTable1& w = Open(path_);
     Panel().Check1(kBestDays)->setChecked(true);
