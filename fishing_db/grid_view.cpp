@@ -71,11 +71,17 @@ bool GridColumnEditable(int position) {
            IsField(position, "PeakTime") || IsField(position, "Notes");
 }
 
-QString GridCellText(int position, const QVariant& value) {
+QString GridCellText(int position, const QVariant& value, const astro::LocationState& loc) {
     if (value.isNull() || !value.isValid()) return QString();
     if (IsField(position, "JulianDate")) {
         const QDate d = StoredDate(value);
-        if (d.isValid()) return d.toString(QStringLiteral("MM/dd/yyyy"));
+        if (d.isValid()) {
+            const QChar sep = QLatin1Char(loc.DateSep);
+            const QString day = QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0'));
+            const QString month = QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+            const QString year = QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+            return loc.MonthFirst ? month + sep + day + sep + year : day + sep + month + sep + year;
+        }
     }
     if (IsClockField(position)) {
         const QTime t = StoredTime(value);
@@ -84,8 +90,9 @@ QString GridCellText(int position, const QVariant& value) {
     return value.toString();
 }
 
-GridModel::GridModel(std::vector<QSqlRecord> rows, SaveLog save, QObject* parent)
-    : QAbstractTableModel(parent), rows_(std::move(rows)), save_(std::move(save)) {}
+GridModel::GridModel(std::vector<QSqlRecord> rows, SaveLog save, const astro::LocationState& loc,
+                     QObject* parent)
+    : QAbstractTableModel(parent), rows_(std::move(rows)), save_(std::move(save)), loc_(loc) {}
 
 int GridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -98,7 +105,7 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return QVariant();
     const QVariant v = Row(index.row()).value(QLatin1String(FieldAt(index.column())));
-    if (role == Qt::DisplayRole) return GridCellText(index.column(), v);
+    if (role == Qt::DisplayRole) return GridCellText(index.column(), v, loc_);
     if (role == Qt::EditRole) return LogText(v);
     return QVariant();
 }
@@ -195,7 +202,7 @@ frmTable2::frmTable2(core::CalendarState& state, const QString& recordSource,
         [this](qint64 dbid, int position, const QVariant& value) {
             return SaveLog(dbid, position, value);
         },
-        this);
+        state_.location, this);
     grid_->setModel(model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Data1_Reposition(); });

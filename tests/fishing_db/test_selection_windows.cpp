@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "calendar_ui/platform/twips.h"
+#include "core/startup.h"
 #include "fishing_db/criteria_panel.h"
 #include "fishing_db/grid_view.h"
 #include "fishing_db/record_window.h"
@@ -328,6 +329,44 @@ TEST_F(SelectionWindowTest, GridShowsTheSelectionAndAPickMovesTheRecordWindow) {
     w.Form_Activate();
     EXPECT_EQ(w.Data1().Field("DBID").toInt(), 5);
     EXPECT_EQ(w.Label3()->text(), "Tue, March,11,2003");
+}
+
+// The system's short date of 31 December 1997 in a locale, which start-up
+// reads the date order from.
+astro::LocationState DatesOf(const char* locale) {
+    const core::DateOrder order = core::ProbeDateOrder(
+        QLocale(QLatin1String(locale)).toString(QDate(1997, 12, 31), QLocale::ShortFormat));
+    astro::LocationState loc;
+    loc.MonthFirst = order.monthFirst;
+    loc.DateSep = order.separator;
+    return loc;
+}
+
+TEST_F(SelectionWindowTest, GridDatesFollowTheSystemsDateOrder) {
+    struct Case {
+        const char* locale;
+        const char* want;  // 1 February 2027
+    };
+    const Case kCases[] = {
+        {"en_US", "02/01/2027"},
+        {"en_GB", "01/02/2027"},
+        {"fr_FR", "01/02/2027"},
+        {"de_DE", "01.02.2027"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(GridCellText(1, QStringLiteral("2027-02-01"), DatesOf(c.locale)), c.want);
+    }
+
+    // The window under a British system; the report keeps month first.
+    st_.location = DatesOf("en_GB");
+    frmTable1& w = Open(path_);
+    Panel().Check1(kMoonWaning)->setChecked(true);
+    w.cmdSelect()->click();
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
+    EXPECT_EQ(grid.Model()->index(0, 1).data().toString(), "07/02/2003");
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    EXPECT_TRUE(report.Text().startsWith("001  02/07/2003  ")) << report.Text().toStdString();
 }
 
 TEST_F(SelectionWindowTest, TableViewAndReportOpenFromTheRecordWindow) {
