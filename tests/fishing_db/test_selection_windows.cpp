@@ -3,6 +3,8 @@
 // and a filled year.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -17,7 +19,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "calendar_ui/platform/twips.h"
@@ -263,7 +267,7 @@ TEST_F(SelectionWindowTest, PickersFillTheBoxesFromTheirLists) {
     Open(path_);
     Panel().Box_Click(3);
     ASSERT_TRUE(Panel().DOWList()->isVisible());
-    EXPECT_EQ(Panel().DOWList()->pos(), Panel().Box(3)->mapTo(&Panel(), QPoint(0, 0)));
+    EXPECT_EQ(Panel().DOWList()->y(), Panel().Box(3)->mapTo(&Panel(), QPoint(0, 0)).y());
     Panel().DOWList()->activated(8);  // Fri-Sun
     EXPECT_FALSE(Panel().DOWList()->isVisible());
     EXPECT_EQ(Panel().Box(3)->text(), "9");
@@ -295,6 +299,99 @@ TEST_F(SelectionWindowTest, PickersFillTheBoxesFromTheirLists) {
     EXPECT_EQ(Panel().Box(3)->text(), "");
     EXPECT_EQ(Panel().Box(kText2)->text(), "");
     EXPECT_EQ(Panel().Box(2)->text(), "7");
+}
+
+// The box's rectangle in the panel.
+QRect InPanel(const SelectionCriteriaPanel& panel, const QWidget* w) {
+    return QRect(w->mapTo(&panel, QPoint(0, 0)), w->size());
+}
+
+TEST_F(SelectionWindowTest, AListStandsBesideItsBoxCoveringNoBox) {
+    Open(path_);
+    std::vector<int> boxes = {kText1, kText2};
+    for (int i = 0; i < 12; ++i)
+        boxes.push_back(i);
+    for (int box : boxes) {
+        SCOPED_TRACE(box);
+        Panel().Box_Click(box);
+        QComboBox* list = nullptr;
+        for (QComboBox* l :
+             {Panel().MonthList(), Panel().DOWList(), Panel().TimeCombo(), Panel().Combo2()}) {
+            if (l->isVisible()) list = l;
+        }
+        ASSERT_NE(list, nullptr);
+        const QRect shown = list->geometry();
+        const QRect target = InPanel(Panel(), Panel().Box(box));
+        // On the box's row, right of it, and whole inside the panel.
+        EXPECT_EQ(shown.top(), target.top());
+        EXPECT_GT(shown.left(), target.right());
+        EXPECT_TRUE(Panel().rect().contains(shown));
+        for (int other : boxes)
+            EXPECT_FALSE(shown.intersects(InPanel(Panel(), Panel().Box(other)))) << other;
+        list->hide();
+    }
+}
+
+TEST_F(SelectionWindowTest, TypingGoesIntoTheBoxAndTheKeyboardChoosesTheEntryItStandsOn) {
+    Open(path_);
+    window_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), window_->windowHandle());
+    QLineEdit* illum = Panel().Box(7);
+    QComboBox* numbers = Panel().Combo2();
+    // A click on the box shows the list; what is typed stays in the box.
+    QTest::mouseClick(illum, Qt::LeftButton);
+    ASSERT_TRUE(numbers->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), illum);
+    QTest::keyClicks(QApplication::focusWidget(), "42");
+    EXPECT_EQ(illum->text(), "42");
+
+    // Arrow keys and Enter in the open list; an earlier choice further down
+    // the list does not move where the next one counts from.
+    auto chooseByKeys = [&](int downs) {
+        ASSERT_TRUE(numbers->view()->isVisible());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(numbers->view(), Qt::Key_Down);
+        QTest::keyClick(numbers->view(), Qt::Key_Return);
+    };
+    struct Case {
+        const char* name;
+        int box;
+        std::function<void(QLineEdit*)> open;
+        int downs;
+        const char* want;
+    };
+    const Case kCases[] = {
+        {"the list opened by a click", 8,
+         [&](QLineEdit*) { QTest::mouseClick(numbers, Qt::LeftButton); }, 15, " 15"},
+        {"then again for the other box", 7,
+         [&](QLineEdit*) { QTest::mouseClick(numbers, Qt::LeftButton); }, 5, " 5"},
+        {"the list opened from the box with Alt+Down", 7,
+         [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier); }, 20, " 20"},
+        {"the list opened from the box with F4", 8,
+         [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_F4); }, 5, " 5"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* box = Panel().Box(c.box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        c.open(box);
+        chooseByKeys(c.downs);
+        EXPECT_EQ(box->text(), c.want);
+        EXPECT_FALSE(numbers->isVisible());
+    }
+
+    // The entries closed with Escape: the list stays shown, the focus goes
+    // back to the box, and an arrow key there chooses nothing.
+    illum->setText("42");
+    QTest::mouseClick(illum, Qt::LeftButton);
+    QTest::mouseClick(numbers, Qt::LeftButton);
+    QTest::keyClick(numbers->view(), Qt::Key_Escape);
+    EXPECT_TRUE(numbers->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), illum);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(illum->text(), "42");
+    EXPECT_TRUE(numbers->isVisible());
 }
 
 TEST_F(SelectionWindowTest, GridShowsTheSelectionAndAPickMovesTheRecordWindow) {
