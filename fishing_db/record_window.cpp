@@ -187,13 +187,42 @@ void frmTable1::BuildControls() {
     picM_->Place(ui::TwipsRect(0, 0, kMoonPictureWidthTwips, kMoonPictureHeightTwips));
     picM_->setFixedSize(picM_->size());
     picM_->Surface().SetFont(font());
-    moonColumn->addWidget(picM_);
+    // The day's rating beside the Moon: its number and, right of it, its
+    // fish, in a place of the picture's size that stays when no fish shows,
+    // away from the captions of the other figures.
+    auto* moonRow = new QHBoxLayout;
+    moonRow->addWidget(picM_);
+    auto* ratingRow = new QHBoxLayout;
+    txtFields_[kRatingField] = box(40);
+    ratingRow->addWidget(txtFields_[kRatingField]);
+    auto* fishPlace = new QWidget(this);
+    fishPlace->setFixedSize(ui::kRatingPictureWidth, ui::kRatingPictureHeight);
+    static const char* const kFishNames[] = {"QuarterFish", "HalfFish", "ThreeQuarterfish",
+                                             "WholeFish"};
+    for (int r = 1; r <= 4; ++r) {
+        auto* fish = new QLabel(fishPlace);
+        fish->setObjectName(QLatin1String(kFishNames[r - 1]));
+        fish->setPixmap(QPixmap::fromImage(ui::RatingPicture(r)));
+        fish->setGeometry(fishPlace->rect());
+        fish->setVisible(false);
+        fish_[static_cast<size_t>(r - 1)] = fish;
+    }
+    ratingRow->addWidget(fishPlace);
+    moonRow->addLayout(ratingRow);
+    moonRow->addStretch(1);
+    moonColumn->addLayout(moonRow);
     auto* waxingRow = new QHBoxLayout;
     waxingRow->addWidget(new QLabel(QStringLiteral("Waxing:"), this));
     label7_ = new QLabel(this);
     waxingRow->addWidget(label7_, 1);
     moonColumn->addLayout(waxingRow);
+    // The perigee line keeps its room when hidden, so the boxes under it
+    // stay where they are from day to day.
     label8_ = new QLabel(this);
+    label8_->setMinimumHeight(label8_->fontMetrics().height());
+    QSizePolicy keepRoom = label8_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    label8_->setSizePolicy(keepRoom);
     label8_->setVisible(false);
     moonColumn->addWidget(label8_);
     auto* ageRow = new QHBoxLayout;
@@ -201,22 +230,8 @@ void frmTable1::BuildControls() {
     ageRow->addWidget(new QLabel(QStringLiteral("Moon's Age "), this));
     txtFields_[kMoonAgeField] = box(40);
     ageRow->addWidget(txtFields_[kMoonAgeField]);
+    ageRow->addStretch(1);
     moonColumn->addLayout(ageRow);
-    auto* ratingRow = new QHBoxLayout;
-    txtFields_[kRatingField] = box(40);
-    ratingRow->addWidget(txtFields_[kRatingField]);
-    static const char* const kFishNames[] = {"QuarterFish", "HalfFish", "ThreeQuarterfish",
-                                             "WholeFish"};
-    for (int r = 1; r <= 4; ++r) {
-        auto* fish = new QLabel(this);
-        fish->setObjectName(QLatin1String(kFishNames[r - 1]));
-        fish->setPixmap(QPixmap::fromImage(ui::RatingPicture(r)));
-        fish->setVisible(false);
-        fish_[static_cast<size_t>(r - 1)] = fish;
-        ratingRow->addWidget(fish);
-    }
-    ratingRow->addStretch(1);
-    moonColumn->addLayout(ratingRow);
 
     auto* log = new QGridLayout;
     moonColumn->addLayout(log);

@@ -609,6 +609,79 @@ TEST_F(RecordWindowTest, ItsMessageBoxesStandOverItNotOverTheMainWindow) {
     EXPECT_TRUE(link_.TakeTexts().empty());
 }
 
+// A widget's rectangle in the window.
+QRect InWindow(const QWidget& window, const QWidget* w) {
+    return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+}
+bool OnOneLine(const QRect& a, const QRect& b) {
+    return a.center().y() >= b.top() && a.center().y() <= b.bottom();
+}
+QLabel* Caption(const frmTable1& w, const char* text) {
+    for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (l->text() == QLatin1String(text)) return l;
+    }
+    return nullptr;
+}
+
+TEST_F(RecordWindowTest, TheAgeHasBothCaptionsAndTheRatingStandsWithItsFish) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    const QString path = st_.db.DbPath;
+    const int rated =
+        Scalar(path, "SELECT min(DBID) FROM table1 WHERE GraphicType > 0 AND Perigee = 0").toInt();
+    w.Data1().FindFirstDbid(rated);
+    w.Data1_Reposition();
+    QApplication::processEvents();
+    const QLabel* moonAge = Caption(w, "MoonAge:");
+    const QLabel* moonsAge = Caption(w, "Moon's Age ");
+    ASSERT_TRUE(moonAge && moonsAge);
+    const QRect ageBox = InWindow(w, w.txtFields(15));
+    const QRect first = InWindow(w, moonAge), second = InWindow(w, moonsAge);
+    // "MoonAge:", then "Moon's Age " right before the age box, on its line.
+    EXPECT_TRUE(OnOneLine(first, ageBox));
+    EXPECT_TRUE(OnOneLine(second, ageBox));
+    EXPECT_LT(first.right(), second.left());
+    EXPECT_LE(second.right(), ageBox.left());
+    EXPECT_LT(ageBox.left() - second.right(), 16);
+
+    // The rating's box with its fish right beside it, and under no caption.
+    const int rating = w.txtFields(14)->text().toInt();
+    ASSERT_GE(rating, 1);
+    const QRect ratingBox = InWindow(w, w.txtFields(14));
+    const QRect fish = InWindow(w, w.Fish(rating));
+    EXPECT_TRUE(OnOneLine(fish, ratingBox));
+    EXPECT_GE(fish.left(), ratingBox.right());
+    EXPECT_LT(fish.left() - ratingBox.right(), 16);
+    for (const QRect& caption : {first, second}) {
+        const bool sameColumn =
+            ratingBox.left() <= caption.right() && ratingBox.right() >= caption.left();
+        EXPECT_FALSE(sameColumn && ratingBox.top() > caption.bottom());
+    }
+}
+
+TEST_F(RecordWindowTest, ThePerigeeLineKeepsItsPlace) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    const QString path = st_.db.DbPath;
+    auto layoutOf = [&](const char* where) {
+        w.Data1().FindFirstDbid(
+            Scalar(path, QStringLiteral("SELECT min(DBID) FROM table1 WHERE %1").arg(where))
+                .toInt());
+        w.Data1_Reposition();
+        QApplication::processEvents();
+        return std::vector<QRect>{InWindow(w, w.Label8()), InWindow(w, w.txtFields(15)),
+                                  InWindow(w, w.txtFields(17)), InWindow(w, w.txtFields(18)),
+                                  InWindow(w, w.Text7())};
+    };
+    const std::vector<QRect> plain = layoutOf("Perigee = 0");
+    ASSERT_FALSE(w.Label8()->isVisible());
+    for (const char* marked : {"Perigee = 2", "Perigee = 1", "Perigee = -1"}) {
+        SCOPED_TRACE(marked);
+        EXPECT_EQ(layoutOf(marked), plain);
+        EXPECT_TRUE(w.Label8()->isVisible());
+    }
+}
+
 TEST_F(RecordWindowTest, AFileThatIsGoneIsReportedAndNotMade) {
     const QString path = Path("2003.mdb");
     frmTable1& w = Open(path);
