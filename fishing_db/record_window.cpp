@@ -416,6 +416,8 @@ void frmTable1::Navigate(bool (RecordSet::*move)()) {
 void frmTable1::Data1_Reposition() {
     data1Bar_->SetCaption(RecordCaption(data1_.AbsolutePosition(), data1_.RecordCount()));
     const QSqlRecord* row = data1_.Current();
+    // A view without rows has no record to write a log into.
+    if (!editing_) row ? EnableControl(cmdEdit_) : DisableControl(cmdEdit_);
     if (!row) return;
     ApplyView(RecordViewOf(*row, state_.location));
 }

@@ -263,10 +263,13 @@ TEST_F(RecordWindowTest, AQueryWithoutRowsKeepsWhatWasShown) {
     EXPECT_EQ(w.Data1Caption(), "Record: 0 of 0 Record(s)");
     EXPECT_EQ(w.Label3()->text(), date);
     EXPECT_EQ(w.FakeTextBox(2)->text(), sunrise);
-    // Nothing to edit: Edit leaves the window as it is.
+    // Nothing to edit: Edit is greyed and leaves the window as it is.
+    EXPECT_FALSE(w.cmdEdit()->isEnabled());
     w.cmdEdit_Click();
     EXPECT_FALSE(w.Editing());
     EXPECT_TRUE(w.Data1Bar()->isEnabled());
+    w.ShowRecords(fishing_db::kTable1ByDate);
+    EXPECT_TRUE(w.cmdEdit()->isEnabled());
     EXPECT_TRUE(link_.TakeTexts().empty());
 }
 
