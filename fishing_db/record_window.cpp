@@ -391,7 +391,7 @@ void frmTable1::Form_Activate() {
     move(link_.MainGeometry().left(), y());
 }
 
-void frmTable1::ShowRecords(const QString& recordSource) {
+bool frmTable1::ShowRecords(const QString& recordSource) {
     QSqlError error;
     {
         ui::BusyPointer busy;
@@ -404,6 +404,7 @@ void frmTable1::ShowRecords(const QString& recordSource) {
         Data1_Reposition();
     }
     if (error.isValid()) Data1_Error(error);
+    return !error.isValid();
 }
 
 void frmTable1::Navigate(bool (RecordSet::*move)()) {

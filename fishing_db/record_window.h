@@ -64,8 +64,9 @@ class frmTable1 : public QDialog {
     RecordSet& Data1() { return data1_; }
 
     // Sets the record source, refreshes, moves to the last row and back to the
-    // first and shows it; a failure shows the data error message.
-    void ShowRecords(const QString& recordSource);
+    // first and shows it; a failure shows the data error message and gives
+    // false.
+    bool ShowRecords(const QString& recordSource);
     // Whether a record is being edited (after Edit, until Update).
     bool Editing() const { return editing_; }
     // Asked before a command leaves the record being edited: Yes saves it

@@ -43,7 +43,9 @@ void frmTable1::cmdSelect_Click() {
 
 void frmTable1::Command1_Click() {
     if (!ConfirmLeaveRecord()) return;
-    ShowRecords(QLatin1String(kAllRecordsSource));
+    // A file that cannot be read for the view cannot be copied either: its
+    // failure is told once.
+    if (!ShowRecords(QLatin1String(kAllRecordsSource))) return;
     QSqlError error;
     {
         ui::BusyPointer busy;

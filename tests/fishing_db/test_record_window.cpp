@@ -685,6 +685,16 @@ TEST_F(RecordWindowTest, ThePerigeeLineKeepsItsPlace) {
     }
 }
 
+TEST_F(RecordWindowTest, AllRecordsOnAFileThatIsGoneSaysSoOnce) {
+    frmTable1& w = Open(Path("2003.mdb"));
+    ASSERT_EQ(link_.TakeTexts().size(), 1u);
+    w.Command1()->click();
+    const std::vector<QString> texts = link_.TakeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].startsWith("Data error event hit err:")) << texts[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("2003.mdb")));
+}
+
 TEST_F(RecordWindowTest, AFileThatIsGoneIsReportedAndNotMade) {
     const QString path = Path("2003.mdb");
     frmTable1& w = Open(path);
