@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -573,6 +575,45 @@ TEST_F(SelectionWindowTest, ReportListsTheRowsAndPrintsThemWithAClosingRule) {
     // Each print adds a rule, a cancelled one too.
     EXPECT_EQ(TextLines(report.Text()).mid(2), (QStringList{ReportRule(), ReportRule()}));
     EXPECT_EQ(PdfPages(printing_.pdf.path), 1);
+}
+
+TEST_F(SelectionWindowTest, ReportHeadingsStandOverTheirColumnsOnScreen) {
+    frmTable1& w = Open(path_);
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    report.show();
+    QApplication::processEvents();
+    QPlainTextEdit* r1 = report.R1();
+    ASSERT_EQ(r1->document()->firstBlock().text().size(), 79);
+    // Each heading and the first character of its piece of the line, as the
+    // report line lays them out (from 0).
+    struct Case {
+        const char* heading;
+        int column;
+    };
+    const Case kCases[] = {
+        {"Item #", 0},           {"Date", 5},
+        {"Major      1   ", 17}, {"Major      2   ", 28},
+        {"Minor      1   ", 38}, {"Minor      2   ", 48},
+        {" Rating", 62},         {"Moon     %   ", 68},
+        {"Moon    Age   ", 73},
+    };
+    QWidget* client = r1->parentWidget();
+    int lastRight = -1;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.heading);
+        const QLabel* heading = nullptr;
+        for (const QLabel* l : client->findChildren<QLabel*>()) {
+            if (l->text() == QLatin1String(c.heading)) heading = l;
+        }
+        ASSERT_NE(heading, nullptr);
+        QTextCursor at(r1->document()->firstBlock());
+        at.setPosition(c.column);
+        const int columnX = r1->viewport()->mapTo(client, r1->cursorRect(at).topLeft()).x();
+        EXPECT_NEAR(heading->x(), columnX, 2);
+        // Each heading ends before the next begins.
+        EXPECT_GT(heading->x(), lastRight);
+        lastRight = heading->geometry().right();
+    }
 }
 
 TEST_F(SelectionWindowTest, ASelectionWithoutRowsShowsAnEmptyGrid) {
