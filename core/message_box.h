@@ -6,7 +6,7 @@
 
 namespace core {
 
-enum class MessageButtons { kOk, kYesNo, kOkCancel };
+enum class MessageButtons { kOk, kYesNo, kOkCancel, kYesNoCancel };
 enum class MessageIcon { kNone, kInformation, kWarning, kCritical, kQuestion };
 enum class MessageAnswer { kOk, kYes, kNo, kCancel };
 

@@ -1,10 +1,12 @@
 #include "fishing_db/criteria_panel.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,10 +19,23 @@ namespace fishing_db {
 namespace {
 
 constexpr int kNumberBoxWidthTwips = 600;
-constexpr int kTimeBoxWidthTwips = 1095;  // TimeCombo's width, so the list covers its box
+constexpr int kTimeBoxWidthTwips = 1095;  // as wide as TimeCombo
+
+// A pop-up list that opens with its first entry highlighted, whatever was
+// chosen in it before, so that a choice by the arrow keys counts from the
+// top. It never takes the keyboard focus itself: typing stays in the box.
+class PopupListBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        QComboBox::showPopup();
+        view()->setCurrentIndex(model()->index(0, modelColumn(), rootModelIndex()));
+    }
+};
 
 QComboBox* PopupList(QWidget* parent, const QStringList& entries, int widthTwips) {
-    auto* list = new QComboBox(parent);
+    auto* list = new PopupListBox(parent);
+    list->setFocusPolicy(Qt::NoFocus);
     list->addItems(entries);
     list->setCurrentIndex(-1);
     list->setPlaceholderText(QStringLiteral("Select"));
@@ -28,6 +43,14 @@ QComboBox* PopupList(QWidget* parent, const QStringList& entries, int widthTwips
     if (widthTwips > 0) list->setFixedWidth(ui::TwipsToPixels(widthTwips));
     list->hide();
     return list;
+}
+
+// The grid column kept free for the lists, right of the value boxes.
+constexpr int kListLane = 4;
+
+// A list's width when it is shown: its own, or the fixed one of TimeCombo.
+int ListWidth(const QComboBox* list) {
+    return list->minimumWidth() == list->maximumWidth() ? list->width() : list->sizeHint().width();
 }
 
 }  // namespace
@@ -82,15 +105,20 @@ SelectionCriteriaPanel::SelectionCriteriaPanel(QWidget* parent) : QWidget(parent
     buttons->addWidget(command3_);
     buttons->addStretch(1);
     grid->addLayout(buttons, kCriterionCount, 0, 1, 4);
-    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(kListLane, 1);
     connect(command2_, &QPushButton::clicked, this, &SelectionCriteriaPanel::Command2_Click);
     connect(command3_, &QPushButton::clicked, this, &SelectionCriteriaPanel::Command3_Click);
 
-    // The lists float over the boxes, outside the layout.
+    // The lists stand outside the layout, each on the row of the box it
+    // fills, in a lane right of every box, so that they cover no box.
     timeCombo_ = PopupList(this, TimeEntries(), kTimeBoxWidthTwips);
     dowList_ = PopupList(this, WeekdayEntries(), 0);
     monthList_ = PopupList(this, MonthEntries(), 0);
     combo2_ = PopupList(this, NumberEntries(), 0);
+    int lane = 0;
+    for (const QComboBox* list : {timeCombo_, dowList_, monthList_, combo2_})
+        lane = qMax(lane, ListWidth(list));
+    grid->setColumnMinimumWidth(kListLane, lane + grid->horizontalSpacing());
     connect(monthList_, &QComboBox::activated, this, &SelectionCriteriaPanel::MonthList_Click);
     connect(dowList_, &QComboBox::activated, this, &SelectionCriteriaPanel::DOWList_Click);
     connect(timeCombo_, &QComboBox::activated, this, &SelectionCriteriaPanel::TimeCombo_Click);
@@ -128,18 +156,50 @@ SelectionCriteria SelectionCriteriaPanel::Criteria() const {
 }
 
 bool SelectionCriteriaPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const QVariant box = watched->property("criterionBox");
-        if (box.isValid()) Box_Click(box.toInt());
+    const QVariant box = watched->property("criterionBox");
+    if (!box.isValid()) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) Box_Click(box.toInt());
+    if (event->type() == QEvent::KeyPress) {
+        // The keys that open a list box's entries, from the box the list
+        // fills: the choice is then made with the arrow keys and Enter.
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool opens = (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier) ||
+                           (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier);
+        if (opens) {
+            Box_Click(box.toInt());
+            if (QComboBox* list = ListFor(ListForBox(box.toInt()))) list->showPopup();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void SelectionCriteriaPanel::ShowListOver(QComboBox* list, int box) {
+QComboBox* SelectionCriteriaPanel::ListFor(PickerList list) const {
+    switch (list) {
+        case PickerList::Month:
+            return monthList_;
+        case PickerList::Weekday:
+            return dowList_;
+        case PickerList::Time:
+            return timeCombo_;
+        case PickerList::Number:
+            return combo2_;
+        case PickerList::None:
+            break;
+    }
+    return nullptr;
+}
+
+void SelectionCriteriaPanel::ShowListBeside(QComboBox* list, int box) {
     const QLineEdit* target = Box(box);
-    list->move(target->mapTo(this, QPoint(0, 0)));
-    if (list != timeCombo_)
-        list->resize(qMax(target->width(), list->sizeHint().width()), target->height());
+    int laneLeft = 0;
+    for (const QLineEdit* b : text6_)
+        laneLeft = qMax(laneLeft, b->mapTo(this, QPoint(b->width(), 0)).x());
+    for (const QLineEdit* b : {text1_, text2_})
+        laneLeft = qMax(laneLeft, b->mapTo(this, QPoint(b->width(), 0)).x());
+    const auto* grid = static_cast<const QGridLayout*>(layout());
+    list->resize(ListWidth(list), target->height());
+    list->move(laneLeft + grid->horizontalSpacing(), target->mapTo(this, QPoint(0, 0)).y());
     list->show();
     list->raise();
 }
@@ -150,22 +210,7 @@ void SelectionCriteriaPanel::HideList(QComboBox* list) {
 }
 
 void SelectionCriteriaPanel::Box_Click(int box) {
-    switch (OpenPicker(pickers_, box)) {
-        case PickerList::Month:
-            ShowListOver(monthList_, box);
-            break;
-        case PickerList::Weekday:
-            ShowListOver(dowList_, box);
-            break;
-        case PickerList::Time:
-            ShowListOver(timeCombo_, box);
-            break;
-        case PickerList::Number:
-            ShowListOver(combo2_, box);
-            break;
-        case PickerList::None:
-            break;
-    }
+    if (QComboBox* list = ListFor(OpenPicker(pickers_, box))) ShowListBeside(list, box);
 }
 
 void SelectionCriteriaPanel::MonthList_Click(int index) {

@@ -35,7 +35,8 @@ class SelectionCriteriaPanel : public QWidget {
     QPushButton* Command3() const { return command3_; }
     const PickerState& Pickers() const { return pickers_; }
 
-    // A click on a value box: opens its list over it.
+    // A click on a value box: shows its list beside it. In the box, Alt+Down
+    // or F4 does the same and opens the list's entries.
     void Box_Click(int box);
     // A choice in a list: writes the value and hides the list.
     void MonthList_Click(int index);
@@ -52,9 +53,11 @@ class SelectionCriteriaPanel : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QComboBox* ListFor(PickerList list) const;
     CriterionBoxes Boxes() const;
     void SetBoxes(const CriterionBoxes& boxes);
-    void ShowListOver(QComboBox* list, int box);
+    // Shows list on the row of the box it fills, right of every box.
+    void ShowListBeside(QComboBox* list, int box);
     static void HideList(QComboBox* list);
 
     std::array<QCheckBox*, kCriterionCount> check1_{};

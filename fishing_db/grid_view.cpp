@@ -12,8 +12,10 @@
 
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/data_control_bar.h"
+#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/database_report.h"
+#include "fishing_db/typed_text.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -69,11 +71,17 @@ bool GridColumnEditable(int position) {
            IsField(position, "PeakTime") || IsField(position, "Notes");
 }
 
-QString GridCellText(int position, const QVariant& value) {
+QString GridCellText(int position, const QVariant& value, const astro::LocationState& loc) {
     if (value.isNull() || !value.isValid()) return QString();
     if (IsField(position, "JulianDate")) {
         const QDate d = StoredDate(value);
-        if (d.isValid()) return d.toString(QStringLiteral("MM/dd/yyyy"));
+        if (d.isValid()) {
+            const QChar sep = QLatin1Char(loc.DateSep);
+            const QString day = QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0'));
+            const QString month = QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+            const QString year = QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+            return loc.MonthFirst ? month + sep + day + sep + year : day + sep + month + sep + year;
+        }
     }
     if (IsClockField(position)) {
         const QTime t = StoredTime(value);
@@ -82,8 +90,9 @@ QString GridCellText(int position, const QVariant& value) {
     return value.toString();
 }
 
-GridModel::GridModel(std::vector<QSqlRecord> rows, SaveLog save, QObject* parent)
-    : QAbstractTableModel(parent), rows_(std::move(rows)), save_(std::move(save)) {}
+GridModel::GridModel(std::vector<QSqlRecord> rows, SaveLog save, const astro::LocationState& loc,
+                     QObject* parent)
+    : QAbstractTableModel(parent), rows_(std::move(rows)), save_(std::move(save)), loc_(loc) {}
 
 int GridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -96,7 +105,7 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return QVariant();
     const QVariant v = Row(index.row()).value(QLatin1String(FieldAt(index.column())));
-    if (role == Qt::DisplayRole) return GridCellText(index.column(), v);
+    if (role == Qt::DisplayRole) return GridCellText(index.column(), v, loc_);
     if (role == Qt::EditRole) return LogText(v);
     return QVariant();
 }
@@ -128,11 +137,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
-frmTable2::frmTable2(core::CalendarState& state, ui::MainWindowLink& link,
-                     const QString& recordSource)
+frmTable2::frmTable2(core::CalendarState& state, const QString& recordSource,
+                     core::MessageBoxes* messages)
     : QDialog(nullptr),
       state_(state),
-      link_(link),
+      ownMessages_(messages ? nullptr : std::make_unique<ui::WidgetMessageBoxes>(this)),
+      messages_(messages ? messages : ownMessages_.get()),
       data1_(QStringLiteral("frmTable2 Data1 %1").arg(reinterpret_cast<quintptr>(this))) {
     setWindowTitle(QStringLiteral("Tarnwick DataBase Table View"));
     auto* outer = new QVBoxLayout(this);
@@ -192,7 +202,7 @@ frmTable2::frmTable2(core::CalendarState& state, ui::MainWindowLink& link,
         [this](qint64 dbid, int position, const QVariant& value) {
             return SaveLog(dbid, position, value);
         },
-        this);
+        state_.location, this);
     grid_->setModel(model_);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { Data1_Reposition(); });
@@ -252,18 +262,14 @@ void frmTable2::mnuExit_Click() {
 }
 
 void frmTable2::Data1_Error(const QSqlError& error) {
-    link_.Messages().Show(QStringLiteral("Data error event hit err:") + error.text(), QString(),
-                          core::MessageButtons::kOk, core::MessageIcon::kWarning);
+    messages_->Show(QStringLiteral("Data error event hit err:") + error.text(), QString(),
+                    core::MessageButtons::kOk, core::MessageIcon::kWarning);
 }
 
 std::optional<QSqlRecord> frmTable2::SaveLog(qint64 dbid, int position, const QVariant& value) {
     if (!data1_.FindFirstDbid(dbid)) return std::nullopt;
-    const QSqlRecord& row = *data1_.Current();
+    // Only the changed cell's field is written; the others keep their values.
     LogEntry entry;
-    entry.TotalTaken = LogText(row.value(QStringLiteral("TotalTaken")));
-    entry.TakenWith = LogText(row.value(QStringLiteral("TakenWith")));
-    entry.PeakTime = LogText(row.value(QStringLiteral("PeakTime")));
-    entry.Notes = LogText(row.value(QStringLiteral("Notes")));
     const QString text = value.toString();
     if (IsField(position, "TotalTaken")) {
         // A number of fish or nothing; other text would store no value and
@@ -273,7 +279,7 @@ std::optional<QSqlRecord> frmTable2::SaveLog(qint64 dbid, int position, const QV
         if (!ok && !text.trimmed().isEmpty()) return std::nullopt;
         entry.TotalTaken = text;
     } else if (IsField(position, "TakenWith")) {
-        if (text.size() > kTakenWithLength) return std::nullopt;
+        if (CharacterCount(text) > kTakenWithLength) return std::nullopt;
         entry.TakenWith = text;
     } else if (IsField(position, "PeakTime")) {
         entry.PeakTime = text;

@@ -10,10 +10,12 @@
 #include <QSqlRecord>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
-#include "calendar_ui/main_window_link.h"
+#include "astronomy/engine_state.h"
 #include "core/calendar_state.h"
+#include "core/message_box.h"
 #include "fishing_db/record_set.h"
 
 class QAction;
@@ -37,9 +39,12 @@ extern const std::array<GridColumn, 9> kGridColumns;
 const GridColumn* ShownGridColumn(int position);
 // Only the four log fields take changes.
 bool GridColumnEditable(int position);
-// A stored value as the grid shows it: dates "MM/dd/yyyy", the clock fields
-// on the 12-hour clock, every other value as stored.
-QString GridCellText(int position, const QVariant& value);
+// A stored value as the grid shows it: dates with two-digit day and month
+// and the four-digit year in the system's short-date order and separator
+// (loc's MonthFirst and DateSep: "02/01/2027" month first, "01.02.2027" day
+// first with "."), the clock fields on the 12-hour clock, every other value
+// as stored.
+QString GridCellText(int position, const QVariant& value, const astro::LocationState& loc);
 
 // The rows of a record set as a table of table1's columns.
 class GridModel : public QAbstractTableModel {
@@ -50,7 +55,9 @@ class GridModel : public QAbstractTableModel {
     using SaveLog =
         std::function<std::optional<QSqlRecord>(qint64 dbid, int position, const QVariant& value)>;
 
-    GridModel(std::vector<QSqlRecord> rows, SaveLog save, QObject* parent);
+    // loc gives the date order of the Date column.
+    GridModel(std::vector<QSqlRecord> rows, SaveLog save, const astro::LocationState& loc,
+              QObject* parent);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -64,13 +71,17 @@ class GridModel : public QAbstractTableModel {
   private:
     std::vector<QSqlRecord> rows_;
     SaveLog save_;
+    astro::LocationState loc_;
 };
 
 class frmTable2 : public QDialog {
     Q_OBJECT
   public:
     // Shows the rows of recordSource, the record window's current query.
-    frmTable2(core::CalendarState& state, ui::MainWindowLink& link, const QString& recordSource);
+    // messages: where the window's message boxes go; null for boxes of its
+    // own, owned by this window.
+    frmTable2(core::CalendarState& state, const QString& recordSource,
+              core::MessageBoxes* messages = nullptr);
     ~frmTable2() override;
 
     void Form_Activate();
@@ -92,7 +103,8 @@ class frmTable2 : public QDialog {
     std::optional<QSqlRecord> SaveLog(qint64 dbid, int position, const QVariant& value);
 
     core::CalendarState& state_;
-    ui::MainWindowLink& link_;
+    std::unique_ptr<core::MessageBoxes> ownMessages_;
+    core::MessageBoxes* messages_;
     RecordSet data1_;
     GridModel* model_ = nullptr;
     QTableView* grid_ = nullptr;

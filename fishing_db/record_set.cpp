@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <utility>
+#include <vector>
 
 #include "core/storage_failure.h"
 #include "fishing_db/write_ahead_log.h"
@@ -25,18 +26,29 @@ QVariant TakenOrNull(const QString& text) {
     return ok ? QVariant(n) : QVariant();
 }
 
+// The given fields of the log with the values they are stored as.
+std::vector<std::pair<const char*, QVariant>> GivenFields(const LogEntry& e) {
+    std::vector<std::pair<const char*, QVariant>> fields;
+    if (e.TotalTaken) fields.emplace_back(kLogFields[0], TakenOrNull(*e.TotalTaken));
+    if (e.TakenWith) fields.emplace_back(kLogFields[1], TextOrNull(*e.TakenWith));
+    if (e.PeakTime) fields.emplace_back(kLogFields[2], TextOrNull(*e.PeakTime));
+    if (e.Notes) fields.emplace_back(kLogFields[3], TextOrNull(*e.Notes));
+    return fields;
+}
+
 QSqlError UpdateTable(const QSqlDatabase& db, const QString& table, const LogEntry& e,
                       const QVariant& dbid, int* rows) {
+    const auto fields = GivenFields(e);
+    // Without a field the statement still finds the row, so that a record
+    // gone from table1 is told as such.
+    QString set = QStringLiteral("DBID = DBID");
+    for (const auto& [name, value] : fields)
+        set += QStringLiteral(", %1 = ?").arg(QLatin1String(name));
     QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral("UPDATE %1 SET TotalTaken = ?, TakenWith = ?, PeakTime = ?, "
-                                  "Notes = ? WHERE DBID = ?")
-                       .arg(table))) {
+    if (!q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE DBID = ?").arg(table, set)))
         return q.lastError();
-    }
-    q.addBindValue(TakenOrNull(e.TotalTaken));
-    q.addBindValue(TextOrNull(e.TakenWith));
-    q.addBindValue(TextOrNull(e.PeakTime));
-    q.addBindValue(TextOrNull(e.Notes));
+    for (const auto& [name, value] : fields)
+        q.addBindValue(value);
     q.addBindValue(dbid);
     if (!q.exec()) return q.lastError();
     *rows = q.numRowsAffected();

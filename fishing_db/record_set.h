@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "fishing_db/selection_queries.h"
@@ -21,12 +22,14 @@
 namespace fishing_db {
 
 // The four fields of the fishing log as the record window's controls hold
-// them. An empty text is stored as no value.
+// them. An empty text is stored as no value; a field left out (nullopt) is
+// not written and keeps what the row holds, whatever another program put
+// there.
 struct LogEntry {
-    QString TotalTaken;  // a number text such as " 12", or empty
-    QString TakenWith;
-    QString PeakTime;
-    QString Notes;
+    std::optional<QString> TotalTaken;  // a number text such as " 12", or empty
+    std::optional<QString> TakenWith;
+    std::optional<QString> PeakTime;
+    std::optional<QString> Notes;
 };
 
 // The table a record source reads ("table1", "table2" or "table3", in lower
@@ -81,9 +84,9 @@ class RecordSet {
     // The table the record source reads.
     QString SourceTable() const { return SourceTableOf(recordSource_); }
 
-    // Writes the log to the current row: always to its row of table1, found
-    // by DBID, and, when the record source shows a working table, to its row
-    // there too, in one transaction, which is on the disk when this returns
+    // Writes the log's given fields to the current row: always to its row of
+    // table1, found by DBID, and, when the record source shows a working
+    // table, to its row there too, in one transaction, which is on the disk when this returns
     // (synchronous=FULL, whatever the connection's level otherwise). The
     // current row then holds what table1 holds. Nothing is written when any
     // part fails.

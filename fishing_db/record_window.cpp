@@ -24,10 +24,12 @@
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/data_control_bar.h"
+#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/picture_box.h"
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/criteria_panel.h"
 #include "fishing_db/criterion_pickers.h"
+#include "fishing_db/typed_text.h"
 
 namespace fishing_db {
 
@@ -58,10 +60,14 @@ void SetIf(QLineEdit* box, const std::optional<QString>& text) {
 
 }  // namespace
 
-frmTable1::frmTable1(core::CalendarState& state, ui::MainWindowLink& link)
+frmTable1::frmTable1(core::CalendarState& state, ui::MainWindowLink& link,
+                     core::MessageBoxes* messages)
     : QDialog(nullptr),
       state_(state),
       link_(link),
+      givenMessages_(messages),
+      ownMessages_(messages ? nullptr : std::make_unique<ui::WidgetMessageBoxes>(this)),
+      messages_(messages ? messages : ownMessages_.get()),
       data1_(QStringLiteral("frmTable1 Data1 %1").arg(reinterpret_cast<quintptr>(this))) {
     setWindowTitle(QStringLiteral("Tarnwick DataBase"));
     BuildControls();
@@ -181,13 +187,42 @@ void frmTable1::BuildControls() {
     picM_->Place(ui::TwipsRect(0, 0, kMoonPictureWidthTwips, kMoonPictureHeightTwips));
     picM_->setFixedSize(picM_->size());
     picM_->Surface().SetFont(font());
-    moonColumn->addWidget(picM_);
+    // The day's rating beside the Moon: its number and, right of it, its
+    // fish, in a place of the picture's size that stays when no fish shows,
+    // away from the captions of the other figures.
+    auto* moonRow = new QHBoxLayout;
+    moonRow->addWidget(picM_);
+    auto* ratingRow = new QHBoxLayout;
+    txtFields_[kRatingField] = box(40);
+    ratingRow->addWidget(txtFields_[kRatingField]);
+    auto* fishPlace = new QWidget(this);
+    fishPlace->setFixedSize(ui::kRatingPictureWidth, ui::kRatingPictureHeight);
+    static const char* const kFishNames[] = {"QuarterFish", "HalfFish", "ThreeQuarterfish",
+                                             "WholeFish"};
+    for (int r = 1; r <= 4; ++r) {
+        auto* fish = new QLabel(fishPlace);
+        fish->setObjectName(QLatin1String(kFishNames[r - 1]));
+        fish->setPixmap(QPixmap::fromImage(ui::RatingPicture(r)));
+        fish->setGeometry(fishPlace->rect());
+        fish->setVisible(false);
+        fish_[static_cast<size_t>(r - 1)] = fish;
+    }
+    ratingRow->addWidget(fishPlace);
+    moonRow->addLayout(ratingRow);
+    moonRow->addStretch(1);
+    moonColumn->addLayout(moonRow);
     auto* waxingRow = new QHBoxLayout;
     waxingRow->addWidget(new QLabel(QStringLiteral("Waxing:"), this));
     label7_ = new QLabel(this);
     waxingRow->addWidget(label7_, 1);
     moonColumn->addLayout(waxingRow);
+    // The perigee line keeps its room when hidden, so the boxes under it
+    // stay where they are from day to day.
     label8_ = new QLabel(this);
+    label8_->setMinimumHeight(label8_->fontMetrics().height());
+    QSizePolicy keepRoom = label8_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    label8_->setSizePolicy(keepRoom);
     label8_->setVisible(false);
     moonColumn->addWidget(label8_);
     auto* ageRow = new QHBoxLayout;
@@ -195,22 +230,8 @@ void frmTable1::BuildControls() {
     ageRow->addWidget(new QLabel(QStringLiteral("Moon's Age "), this));
     txtFields_[kMoonAgeField] = box(40);
     ageRow->addWidget(txtFields_[kMoonAgeField]);
+    ageRow->addStretch(1);
     moonColumn->addLayout(ageRow);
-    auto* ratingRow = new QHBoxLayout;
-    txtFields_[kRatingField] = box(40);
-    ratingRow->addWidget(txtFields_[kRatingField]);
-    static const char* const kFishNames[] = {"QuarterFish", "HalfFish", "ThreeQuarterfish",
-                                             "WholeFish"};
-    for (int r = 1; r <= 4; ++r) {
-        auto* fish = new QLabel(this);
-        fish->setObjectName(QLatin1String(kFishNames[r - 1]));
-        fish->setPixmap(QPixmap::fromImage(ui::RatingPicture(r)));
-        fish->setVisible(false);
-        fish_[static_cast<size_t>(r - 1)] = fish;
-        ratingRow->addWidget(fish);
-    }
-    ratingRow->addStretch(1);
-    moonColumn->addLayout(ratingRow);
 
     auto* log = new QGridLayout;
     moonColumn->addLayout(log);
@@ -226,7 +247,9 @@ void frmTable1::BuildControls() {
     log->addWidget(txtFields_[kTotalTakenField], 0, 1);
     log->addWidget(combo4_, 0, 2);
     txtFields_[kTakenWithField] = new QLineEdit(this);
-    txtFields_[kTakenWithField]->setMaxLength(kTakenWithLength);
+    // Not the box's own length, which counts UTF-16 units and cuts a stored
+    // text as it is shown: only what the user types is held to the length.
+    LimitTypedLength(txtFields_[kTakenWithField], kTakenWithLength);
     log->addWidget(new QLabel(QStringLiteral("Taken With:"), this), 1, 0);
     log->addWidget(txtFields_[kTakenWithField], 1, 1, 1, 2);
     peakTimeCombo_ = new QComboBox(this);
@@ -368,7 +391,7 @@ void frmTable1::Form_Activate() {
     move(link_.MainGeometry().left(), y());
 }
 
-void frmTable1::ShowRecords(const QString& recordSource) {
+bool frmTable1::ShowRecords(const QString& recordSource) {
     QSqlError error;
     {
         ui::BusyPointer busy;
@@ -381,6 +404,7 @@ void frmTable1::ShowRecords(const QString& recordSource) {
         Data1_Reposition();
     }
     if (error.isValid()) Data1_Error(error);
+    return !error.isValid();
 }
 
 void frmTable1::Navigate(bool (RecordSet::*move)()) {
@@ -393,6 +417,8 @@ void frmTable1::Navigate(bool (RecordSet::*move)()) {
 void frmTable1::Data1_Reposition() {
     data1Bar_->SetCaption(RecordCaption(data1_.AbsolutePosition(), data1_.RecordCount()));
     const QSqlRecord* row = data1_.Current();
+    // A view without rows has no record to write a log into.
+    if (!editing_) row ? EnableControl(cmdEdit_) : DisableControl(cmdEdit_);
     if (!row) return;
     ApplyView(RecordViewOf(*row, state_.location));
 }
@@ -429,6 +455,9 @@ void frmTable1::ApplyView(const RecordView& v) {
     peakTimeCombo_->setCurrentIndex(-1);
     peakTimeCombo_->setEditText(v.peakTime);
     text7_->setPlainText(v.notes);
+    // As the boxes show the log (the notes box, for one, turns CR LF into
+    // LF): a box that still shows this at Update was not changed.
+    shownLog_ = CurrentLogBoxTexts();
 }
 
 void frmTable1::DrawMoon(int waxing, int percent) {
@@ -442,8 +471,8 @@ void frmTable1::DrawMoon(int waxing, int percent) {
 }
 
 void frmTable1::Data1_Error(const QSqlError& error) {
-    link_.Messages().Show(QStringLiteral("Data error event hit err:") + error.text(), QString(),
-                          core::MessageButtons::kOk, core::MessageIcon::kWarning);
+    Messages().Show(QStringLiteral("Data error event hit err:") + error.text(), QString(),
+                    core::MessageButtons::kOk, core::MessageIcon::kWarning);
 }
 
 void frmTable1::SetLogEditing(bool on) {
@@ -467,12 +496,23 @@ void frmTable1::cmdEdit_Click() {
     SetLogEditing(true);
 }
 
+frmTable1::LogBoxTexts frmTable1::CurrentLogBoxTexts() const {
+    return {txtFields_.at(kTotalTakenField)->text(), txtFields_.at(kTakenWithField)->text(),
+            peakTimeCombo_->currentText(), text7_->toPlainText()};
+}
+
 LogEntry frmTable1::TypedLog() const {
+    // Only what the user changed is written: a field left alone keeps the
+    // row's value exactly, also one that the boxes cannot show as stored.
+    const LogBoxTexts now = CurrentLogBoxTexts();
+    auto changed = [](const QString& text, const QString& shown) {
+        return text == shown ? std::nullopt : std::optional<QString>(text);
+    };
     LogEntry e;
-    e.TotalTaken = txtFields_.at(kTotalTakenField)->text();
-    e.TakenWith = txtFields_.at(kTakenWithField)->text();
-    e.PeakTime = peakTimeCombo_->currentText();
-    e.Notes = text7_->toPlainText();
+    e.TotalTaken = changed(now[0], shownLog_[0]);
+    e.TakenWith = changed(now[1], shownLog_[1]);
+    e.PeakTime = changed(now[2], shownLog_[2]);
+    e.Notes = changed(now[3], shownLog_[3]);
     return e;
 }
 
@@ -496,16 +536,21 @@ void frmTable1::cmdUpdate_Click() {
 bool frmTable1::ConfirmLeaveRecord() {
     if (!editing_) return true;
     const core::MessageAnswer a =
-        link_.Messages().Show(QStringLiteral("Save the changes to this record?"), QString(),
-                              core::MessageButtons::kYesNo, core::MessageIcon::kQuestion);
+        Messages().Show(QStringLiteral("Save the changes to this record?"), QString(),
+                        core::MessageButtons::kYesNoCancel, core::MessageIcon::kQuestion);
     if (a == core::MessageAnswer::kYes) {
         cmdUpdate_Click();
         return !editing_;
     }
-    // Dropped at the user's word: the boxes show the row as stored again.
-    SetLogEditing(false);
-    Data1_Reposition();
-    return true;
+    if (a == core::MessageAnswer::kNo) {
+        // Dropped at the user's word: the boxes show the row as stored again.
+        SetLogEditing(false);
+        Data1_Reposition();
+        return true;
+    }
+    // Cancel, Escape or the box closed: the typed text stays, still in edit
+    // mode, and the command that asked does not run.
+    return false;
 }
 
 void frmTable1::mnuExit_Click() {

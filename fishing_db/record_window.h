@@ -52,21 +52,27 @@ class SelectionCriteriaPanel;
 class frmTable1 : public QDialog {
     Q_OBJECT
   public:
-    frmTable1(core::CalendarState& state, ui::MainWindowLink& link);
+    // messages: where the window's message boxes go; null for boxes of its
+    // own, owned by this window, so that the main window stays behind it.
+    frmTable1(core::CalendarState& state, ui::MainWindowLink& link,
+              core::MessageBoxes* messages = nullptr);
     ~frmTable1() override;
 
     core::CalendarState& State() { return state_; }
     ui::MainWindowLink& Link() { return link_; }
+    core::MessageBoxes& Messages() { return *messages_; }
     RecordSet& Data1() { return data1_; }
 
     // Sets the record source, refreshes, moves to the last row and back to the
-    // first and shows it; a failure shows the data error message.
-    void ShowRecords(const QString& recordSource);
+    // first and shows it; a failure shows the data error message and gives
+    // false.
+    bool ShowRecords(const QString& recordSource);
     // Whether a record is being edited (after Edit, until Update).
     bool Editing() const { return editing_; }
-    // Asked before a command leaves the record being edited: "Save" saves it
-    // (true when the save worked), "No" drops the typed text and leaves edit
-    // mode. True at once when no record is being edited.
+    // Asked before a command leaves the record being edited: Yes saves it
+    // (true when the save worked), No drops the typed text and leaves edit
+    // mode (true), Cancel keeps the record in edit mode with the typed text
+    // (false). True at once when no record is being edited.
     bool ConfirmLeaveRecord();
 
     // The handlers of the window, named after their control and its event.
@@ -138,6 +144,11 @@ class frmTable1 : public QDialog {
     void ApplyView(const RecordView& v);
     void DrawMoon(int waxing, int percent);
     void SetLogEditing(bool on);
+    // The texts of the four log boxes: Total Taken, Taken With, Peak Time,
+    // Notes.
+    using LogBoxTexts = std::array<QString, 4>;
+    LogBoxTexts CurrentLogBoxTexts() const;
+    // The log fields whose boxes differ from what the record view put in.
     LogEntry TypedLog() const;
     void SetControl(QWidget* control, bool enabled);
     void SetControl(QAction* control, bool enabled);
@@ -145,11 +156,17 @@ class frmTable1 : public QDialog {
 
     core::CalendarState& state_;
     ui::MainWindowLink& link_;
+    // The messages given to the window, passed on to the grid view; null
+    // when the window shows boxes of its own.
+    core::MessageBoxes* givenMessages_;
+    std::unique_ptr<core::MessageBoxes> ownMessages_;
+    core::MessageBoxes* messages_;
     RecordSet data1_;
     bool needLoad_ = true;
     bool editing_ = false;
     bool closing_ = false;
     int lastWaxing_ = 0;
+    LogBoxTexts shownLog_;
 
     ui::DataControlBar* data1Bar_ = nullptr;
     std::map<int, QLineEdit*> txtFields_;

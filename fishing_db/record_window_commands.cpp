@@ -18,8 +18,8 @@ namespace fishing_db {
 void frmTable1::cmdSelect_Click() {
     const SelectionPlan plan = PlanSelection(CriteriaPanel()->Criteria(), SortOrder);
     if (!plan.refusal.isEmpty()) {
-        link_.Messages().Show(plan.refusal, QString(), core::MessageButtons::kOk,
-                              core::MessageIcon::kNone);
+        Messages().Show(plan.refusal, QString(), core::MessageButtons::kOk,
+                        core::MessageIcon::kNone);
         return;
     }
     if (!ConfirmLeaveRecord()) return;
@@ -43,7 +43,9 @@ void frmTable1::cmdSelect_Click() {
 
 void frmTable1::Command1_Click() {
     if (!ConfirmLeaveRecord()) return;
-    ShowRecords(QLatin1String(kAllRecordsSource));
+    // A file that cannot be read for the view cannot be copied either: its
+    // failure is told once.
+    if (!ShowRecords(QLatin1String(kAllRecordsSource))) return;
     QSqlError error;
     {
         ui::BusyPointer busy;
@@ -73,7 +75,7 @@ void frmTable1::SortByCombo_Click() {
 
 void frmTable1::mnutableview_Click() {
     {
-        frmTable2 grid(state_, link_, Data1().RecordSource());
+        frmTable2 grid(state_, Data1().RecordSource(), givenMessages_);
         grid.exec();
     }
     // Back in this window: its activation finds a picked row.

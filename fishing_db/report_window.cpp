@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/fonts.h"
@@ -30,20 +32,24 @@ constexpr double kPrintPoints = 10;
 struct Heading {
     const char* caption;
     const char* tip;
-    int left, width;
+    int column;      // the first column of its piece in a full report line, from 1
+    int widthTwips;  // at most; less where the next heading begins
 };
 // The column headings above the text, each over its column.
 constexpr Heading kHeadings[] = {
-    {"Item #", "", 330, 375},
-    {"Date", "", 1000, 495},
-    {"Major      1   ", "", 2160, 615},
-    {"Major      2   ", "", 3360, 615},
-    {"Minor      1   ", "", 4320, 615},
-    {"Minor      2   ", "", 5280, 615},
-    {" Rating", "(2=good; 1=fair)", 6360, 735},
-    {"Moon     %   ", "Illumination Percent", 7280, 615},
-    {"Moon    Age   ", "", 7800, 615},
+    {"Item #", "", 1, 375},
+    {"Date", "", 6, 495},
+    {"Major      1   ", "", 18, 615},
+    {"Major      2   ", "", 29, 615},
+    {"Minor      1   ", "", 39, 615},
+    {"Minor      2   ", "", 49, 615},
+    {" Rating", "(2=good; 1=fair)", 63, 735},
+    {"Moon     %   ", "Illumination Percent", 69, 615},
+    {"Moon    Age   ", "", 74, 615},
 };
+constexpr int kHeadingHeightTwips = 375;
+constexpr int kLineColumns = 79;  // a full report line
+constexpr int kHeadingGap = 2;    // pixels between a heading and the next
 
 // A full page: the page header and 58 lines of the text.
 constexpr int kLinesPerPage = kPageHeaderLines + kLastLineCount - kFirstLineCount + 1;
@@ -101,19 +107,12 @@ frmReport::frmReport(core::CalendarState& state, ui::MainWindowLink& link,
     client->setFixedSize(ui::TwipsToPixels(kClientWidthTwips),
                          ui::TwipsToPixels(kClientHeightTwips));
     outer->addWidget(client);
-    for (const Heading& h : kHeadings) {
-        auto* label = new QLabel(QLatin1String(h.caption), client);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFont(ui::UiFont(ui::FontFace::SansCondensed, 7, false));
-        if (*h.tip) label->setToolTip(QLatin1String(h.tip));
-        label->setGeometry(ui::TwipsRect(h.left, 0, h.width, 375));
-    }
     r1_ = new QPlainTextEdit(client);
     r1_->setReadOnly(true);
     r1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     r1_->setFont(ui::UiFont(ui::FontFace::Mono, 8, false));
     r1_->setGeometry(ui::TwipsRect(120, 480, 8400, 4935));
+    PlaceHeadings(client);
 
     move(recordWindow.left(), recordWindow.top() + ui::TwipsToPixels(kBelowRecordWindowTwips));
 
@@ -141,6 +140,31 @@ frmReport::frmReport(core::CalendarState& state, ui::MainWindowLink& link,
     }
     data1.Close();
     ShowText();
+}
+
+void frmReport::PlaceHeadings(QWidget* client) {
+    // The text's columns in the face the box shows it in: its first column
+    // stands inside the box's frame and its document margin, and every
+    // character of the fixed-width face is as wide as the next.
+    r1_->ensurePolished();
+    const QFontMetricsF metrics(r1_->font());
+    const double advance = metrics.horizontalAdvance(QLatin1Char('0'));
+    const double first = r1_->x() + r1_->contentsRect().left() + r1_->document()->documentMargin();
+    auto columnX = [&](int column) { return qRound(first + (column - 1) * advance); };
+    const int height = ui::TwipsToPixels(kHeadingHeightTwips);
+    for (size_t i = 0; i < std::size(kHeadings); ++i) {
+        const Heading& h = kHeadings[i];
+        const int left = columnX(h.column);
+        const int next = i + 1 < std::size(kHeadings)
+                             ? columnX(kHeadings[i + 1].column) - kHeadingGap
+                             : columnX(kLineColumns + 1);
+        auto* label = new QLabel(QLatin1String(h.caption), client);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFont(ui::UiFont(ui::FontFace::SansCondensed, 7, false));
+        if (*h.tip) label->setToolTip(QLatin1String(h.tip));
+        label->setGeometry(left, 0, std::min(ui::TwipsToPixels(h.widthTwips), next - left), height);
+    }
 }
 
 void frmReport::ShowText() {

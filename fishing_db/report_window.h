@@ -46,6 +46,9 @@ class frmReport : public QDialog {
     QAction* mnuExit() const { return mnuExit_; }
 
   private:
+    // The column headings on client, above the text box, each over the
+    // first column of its piece of the report line.
+    void PlaceHeadings(QWidget* client);
     void ShowText();
 
     core::CalendarState& state_;

@@ -1,5 +1,7 @@
 #include "fishing_db/selection_queries.h"
 
+#include "fishing_db/typed_text.h"
+
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUuid>
@@ -146,14 +148,23 @@ TableStep CopyTable2IntoTable3() {
     return {QStringLiteral("table2"), WorkingTable::Table3, QString(), {}};
 }
 
+// What a refusal quotes of a box's text: a box that takes typing may hold
+// a whole pasted page, which a message box would take seconds to lay out.
+constexpr int kQuotedCharacters = 40;
+
+QString Quoted(const QString& text) {
+    const QString head = FirstCharacters(text, kQuotedCharacters);
+    return head.size() < text.size() ? head + QStringLiteral("...") : head;
+}
+
 QString NotANumber(int criterion, const QString& text) {
     return QStringLiteral("%1: \"%2\" is not a number.")
-        .arg(QLatin1String(kCriterionLabels[static_cast<size_t>(criterion)].caption), text);
+        .arg(QLatin1String(kCriterionLabels[static_cast<size_t>(criterion)].caption), Quoted(text));
 }
 
 QString NotATime(int criterion, const QString& text) {
     return QStringLiteral("%1: \"%2\" is not a time of day.")
-        .arg(QLatin1String(kCriterionLabels[static_cast<size_t>(criterion)].caption), text);
+        .arg(QLatin1String(kCriterionLabels[static_cast<size_t>(criterion)].caption), Quoted(text));
 }
 
 bool UsesTimes(int criterion) {

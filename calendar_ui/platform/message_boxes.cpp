@@ -32,6 +32,20 @@ core::MessageAnswer WidgetMessageBoxes::Show(const QString& text, const QString&
         return box.exec() == QMessageBox::Yes ? core::MessageAnswer::kYes
                                               : core::MessageAnswer::kNo;
     }
+    if (buttons == core::MessageButtons::kYesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        // Escape and the close box take back the step that asked: never Yes
+        // or No.
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+            case QMessageBox::Yes:
+                return core::MessageAnswer::kYes;
+            case QMessageBox::No:
+                return core::MessageAnswer::kNo;
+            default:
+                return core::MessageAnswer::kCancel;
+        }
+    }
     if (buttons == core::MessageButtons::kOkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         return box.exec() == QMessageBox::Ok ? core::MessageAnswer::kOk

@@ -77,7 +77,9 @@ class RecordingMessages : public core::MessageBoxes {
     core::MessageAnswer Show(const QString& text, const QString& title,
                              core::MessageButtons buttons, core::MessageIcon) override {
         shown.push_back({text, title, buttons});
-        return buttons == core::MessageButtons::kYesNo ? answer : core::MessageAnswer::kOk;
+        const bool asks = buttons == core::MessageButtons::kYesNo ||
+                          buttons == core::MessageButtons::kYesNoCancel;
+        return asks ? answer : core::MessageAnswer::kOk;
     }
     std::vector<Shown> shown;
     core::MessageAnswer answer = core::MessageAnswer::kYes;

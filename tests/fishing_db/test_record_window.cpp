@@ -3,19 +3,29 @@
 // again in real year files.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlField>
+#include <QStringDecoder>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
+#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/picture_box.h"
+#include "fishing_db/grid_view.h"
 #include "fishing_db/record_view.h"
 #include "fishing_db/record_window.h"
+#include "fishing_db/typed_text.h"
 #include "window_support.h"
 
 namespace {
@@ -120,6 +130,51 @@ TEST_F(RecordViewTest, AFieldWithoutValueLeavesItsBoxAlone) {
     EXPECT_EQ(fishing_db::RecordCaption(-1, 0), "Record: 0 of 0 Record(s)");
 }
 
+// A text as UTF-16 from its UTF-8 bytes: the fishing emoji is two units.
+QString U8(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+const char* const kFish = "\xF0\x9F\x8E\xA3";  // U+1F3A3 FISHING POLE AND FISH
+
+TEST(TypedText, CutsAtACharacterAndOnlyWhatWasTyped) {
+    const QString a29(29, u'a'), a30(30, u'a');
+    const QString stored40 = QString(20, u'b') + QString(20, u'c');
+    struct Case {
+        const char* name;
+        QString before, after;
+        QString want;
+        int wantCursor;  // -1: the edit stands as typed
+    };
+    const Case kCases[] = {
+        {"within the limit", "abc", "abcd", "abcd", -1},
+        {"an emoji as the 30th character stays whole", a29, a29 + U8(kFish), a29 + U8(kFish), -1},
+        {"an emoji past the limit goes whole", a30, a30 + U8(kFish), a30, 30},
+        {"a letter and its accent are one character", a29, a29 + U8("e\xCC\x81"),
+         a29 + U8("e\xCC\x81"), -1},
+        {"a paste is cut between characters", "",
+         QString(28, u'a') + U8(kFish) + U8(kFish) + U8(kFish),
+         QString(28, u'a') + U8(kFish) + U8(kFish), 32},
+        {"typed in the middle: the rest stays", a29, "aaXYZ" + QString(27, u'a'),
+         "aaX" + QString(27, u'a'), 3},
+        {"a stored longer text may shrink", stored40, stored40.left(39), stored40.left(39), -1},
+        {"but it does not grow", stored40, "x" + stored40, stored40, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        int cursor = -2;
+        const QString got = fishing_db::LimitTypedText(c.before, c.after, 30, &cursor);
+        EXPECT_EQ(got, c.want);
+        EXPECT_EQ(cursor, c.wantCursor);
+        EXPECT_TRUE(got.isValidUtf16());
+    }
+    EXPECT_EQ(fishing_db::CharacterCount(a29 + U8(kFish)), 30);
+    EXPECT_EQ(fishing_db::FirstCharacters(U8(kFish) + U8(kFish), 1), U8(kFish));
+    // A character of many units: a letter under twenty accents.
+    const QString heavy = "a" + QString(20, QChar(0x0301));
+    EXPECT_EQ(fishing_db::FirstCharacters(heavy + "b", 1), heavy);
+    EXPECT_EQ(fishing_db::CharacterCount(heavy + "b"), 2);
+}
+
 class RecordWindowTest : public YearFileTest {
   protected:
     void SetUp() override {
@@ -134,7 +189,7 @@ class RecordWindowTest : public YearFileTest {
     frmTable1& Open(const QString& path) {
         window_.reset();
         st_.db.DbPath = path;
-        window_ = std::make_unique<frmTable1>(st_, link_);
+        window_ = std::make_unique<frmTable1>(st_, link_, &link_.messages);
         window_->show();
         return *window_;
     }
@@ -144,6 +199,14 @@ class RecordWindowTest : public YearFileTest {
         for (int i = 1; i < day; ++i)
             w.Data1().MoveNext();
         w.Data1_Reposition();
+    }
+    // The stored bytes of a text field, as another program would read them.
+    static QByteArray StoredBytes(const QString& path, const char* field, int dbid) {
+        const QVariant hex =
+            Scalar(path, QStringLiteral("SELECT hex(CAST(%1 AS BLOB)) FROM table1 WHERE DBID = %2")
+                             .arg(QLatin1String(field))
+                             .arg(dbid));
+        return QByteArray::fromHex(hex.toString().toLatin1());
     }
     core::CalendarState st_ = fishing_db_test::NewYorkCalendar(2003);
     std::unique_ptr<frmTable1> window_;
@@ -200,10 +263,13 @@ TEST_F(RecordWindowTest, AQueryWithoutRowsKeepsWhatWasShown) {
     EXPECT_EQ(w.Data1Caption(), "Record: 0 of 0 Record(s)");
     EXPECT_EQ(w.Label3()->text(), date);
     EXPECT_EQ(w.FakeTextBox(2)->text(), sunrise);
-    // Nothing to edit: Edit leaves the window as it is.
+    // Nothing to edit: Edit is greyed and leaves the window as it is.
+    EXPECT_FALSE(w.cmdEdit()->isEnabled());
     w.cmdEdit_Click();
     EXPECT_FALSE(w.Editing());
     EXPECT_TRUE(w.Data1Bar()->isEnabled());
+    w.ShowRecords(fishing_db::kTable1ByDate);
+    EXPECT_TRUE(w.cmdEdit()->isEnabled());
     EXPECT_TRUE(link_.TakeTexts().empty());
 }
 
@@ -297,6 +363,69 @@ TEST_F(RecordWindowTest, ALogEntryIsThereAfterTheFileIsClosedAndReopened) {
     EXPECT_TRUE(link_.TakeTexts().empty());
 }
 
+TEST_F(RecordWindowTest, AnEmojiTypedAsTheLastCharacterIsStoredWhole) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    frmTable1& w = Open(path);
+    w.cmdEdit_Click();
+    QLineEdit* box = w.txtFields(18);
+    box->setFocus();
+    QTest::keyClicks(box, QString(29, u'a'));
+    // One key press that types the emoji's two UTF-16 units, then one more
+    // character, which the box does not take.
+    for (const QString& typed : {U8(kFish), QStringLiteral("z")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(box->text(), QString(29, u'a') + U8(kFish));
+    w.cmdUpdate_Click();
+    ASSERT_FALSE(w.Editing());
+    const QByteArray stored = StoredBytes(path, "TakenWith", 1);
+    EXPECT_EQ(stored, QByteArray(29, 'a') + kFish);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(stored);
+    EXPECT_FALSE(utf8.hasError());
+    EXPECT_EQ(decoded, QString(29, u'a') + U8(kFish));
+}
+
+TEST_F(RecordWindowTest, AFieldTheUserDidNotChangeIsWrittenBackAsItWas) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    const QString longTakenWith = "Silver spoon with a red feather, size 3";  // 39 characters
+    struct Case {
+        const char* name;
+        const char* field;
+        QString stored;
+        std::function<void(frmTable1&)> edit;  // a change to another field
+    };
+    const Case kCases[] = {
+        {"a Taken With longer than the box", "TakenWith", longTakenWith,
+         [](frmTable1& w) { w.Text7()->setPlainText("Calm."); }},
+        {"notes with CR LF line ends", "Notes", "North shore.\r\nTwo keepers.",
+         [](frmTable1& w) { w.txtFields(18)->setText("Worm"); }},
+        {"a peak time of another form", "PeakTime", "  6:45 am ",
+         [](frmTable1& w) { w.txtFields(18)->setText("Worm"); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Exec(path, "UPDATE table1 SET TakenWith = NULL, Notes = NULL, PeakTime = NULL");
+        Exec(path, QStringLiteral("UPDATE table1 SET %1 = '%2' WHERE DBID = 1")
+                       .arg(QLatin1String(c.field), c.stored));
+        const QByteArray before = StoredBytes(path, c.field, 1);
+        frmTable1& w = Open(path);
+        if (QLatin1String(c.field) == QLatin1String("TakenWith")) {
+            // Shown whole, not cut to the box's length.
+            EXPECT_EQ(w.txtFields(18)->text(), c.stored);
+        }
+        w.cmdEdit_Click();
+        c.edit(w);
+        w.cmdUpdate_Click();
+        ASSERT_FALSE(w.Editing());
+        EXPECT_EQ(StoredBytes(path, c.field, 1), before);
+    }
+    EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
 TEST_F(RecordWindowTest, ALogEntryShownFromAWorkingTableReachesTable1) {
     coretest::ScopedTimeZone tz("America/New_York");
     const QString path = Filled(st_);
@@ -331,11 +460,13 @@ TEST_F(RecordWindowTest, LeavingAnEditedRecordAsksToSave) {
     struct Case {
         const char* name;
         core::MessageAnswer answer;
+        bool closed;
         const char* stored;
     };
     const Case kCases[] = {
-        {"saved", core::MessageAnswer::kYes, "Minnow"},
-        {"dropped at the user's word", core::MessageAnswer::kNo, ""},
+        {"saved", core::MessageAnswer::kYes, true, "Minnow"},
+        {"dropped at the user's word", core::MessageAnswer::kNo, true, ""},
+        {"cancelled: still editing the typed text", core::MessageAnswer::kCancel, false, ""},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -345,12 +476,53 @@ TEST_F(RecordWindowTest, LeavingAnEditedRecordAsksToSave) {
         w.txtFields(18)->setText("Minnow");
         link_.messages.answer = c.answer;
         w.close();
+        ASSERT_EQ(link_.messages.shown.size(), 1u);
+        EXPECT_EQ(link_.messages.shown[0].buttons, core::MessageButtons::kYesNoCancel);
         EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Save the changes to this record?"});
-        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.isVisible(), !c.closed);
+        EXPECT_EQ(w.Editing(), !c.closed);
+        if (!c.closed) {
+            EXPECT_EQ(w.txtFields(18)->text(), "Minnow");
+            EXPECT_TRUE(w.cmdUpdate()->isEnabled());
+        }
         EXPECT_EQ(Scalar(path, "SELECT ifnull(TakenWith, '') FROM table1 WHERE DBID = 1")
                       .toString()
                       .toStdString(),
                   c.stored);
+    }
+}
+
+// The question as the user meets it: a real message box, which the user
+// leaves with Escape or its close box.
+TEST(SaveQuestion, EscapeAndTheCloseBoxAnswerCancel) {
+    fishing_db_test::EnsureApplication();
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox&)> leave;
+    };
+    const Case kCases[] = {
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"close box", [](QMessageBox& box) { box.close(); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QWidget owner;
+        owner.show();
+        ui::WidgetMessageBoxes messages(&owner);
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text().remove(u'&');
+            c.leave(*box);
+        });
+        const core::MessageAnswer a =
+            messages.Show("Save the changes to this record?", QString(),
+                          core::MessageButtons::kYesNoCancel, core::MessageIcon::kQuestion);
+        EXPECT_EQ(a, core::MessageAnswer::kCancel);
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Cancel", "No", "Yes"}));
     }
 }
 
@@ -384,6 +556,143 @@ TEST_F(RecordWindowTest, AJumpFromARecordBeingEditedSavesItFirst) {
     EXPECT_FALSE(w.Editing());
     EXPECT_EQ(w.Data1().Field("DBID").toInt(), 200);
     EXPECT_EQ(Scalar(path, "SELECT TakenWith FROM table1 WHERE DBID = 1").toString(), "Fly");
+}
+
+// A message box that the window shows by itself: the next one is answered
+// with Escape and what it was shown over is kept.
+struct ShownBox {
+    QString text;
+    QWidget* owner = nullptr;
+};
+void AnswerNextBoxWithEscape(ShownBox& shown) {
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown.text = box->text();
+        shown.owner = box->parentWidget();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+}
+
+TEST_F(RecordWindowTest, ItsMessageBoxesStandOverItNotOverTheMainWindow) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    st_.db.DbPath = path;
+    {
+        frmTable1 w(st_, link_);
+        w.show();
+        w.cmdEdit_Click();
+        w.txtFields(18)->setText("Jig");
+        ShownBox shown;
+        AnswerNextBoxWithEscape(shown);
+        w.close();
+        EXPECT_EQ(shown.text, "Save the changes to this record?");
+        EXPECT_EQ(shown.owner, &w);
+        // Escaped: still editing what was typed.
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(w.Editing());
+        EXPECT_EQ(w.txtFields(18)->text(), "Jig");
+    }
+    st_.db.DbPath = Path("1999.mdb");
+    {
+        frmTable1 w(st_, link_);
+        ShownBox shown;
+        AnswerNextBoxWithEscape(shown);
+        w.show();
+        EXPECT_TRUE(shown.text.startsWith("Data error event hit err:")) << shown.text.toStdString();
+        EXPECT_EQ(shown.owner, &w);
+    }
+    {
+        ShownBox shown;
+        AnswerNextBoxWithEscape(shown);
+        fishing_db::frmTable2 grid(st_, fishing_db::kTable1ByDate);
+        EXPECT_TRUE(shown.text.startsWith("Data error event hit err:")) << shown.text.toStdString();
+        EXPECT_EQ(shown.owner, &grid);
+    }
+    EXPECT_TRUE(link_.TakeTexts().empty());
+}
+
+// A widget's rectangle in the window.
+QRect InWindow(const QWidget& window, const QWidget* w) {
+    return QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+}
+bool OnOneLine(const QRect& a, const QRect& b) {
+    return a.center().y() >= b.top() && a.center().y() <= b.bottom();
+}
+QLabel* Caption(const frmTable1& w, const char* text) {
+    for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (l->text() == QLatin1String(text)) return l;
+    }
+    return nullptr;
+}
+
+TEST_F(RecordWindowTest, TheAgeHasBothCaptionsAndTheRatingStandsWithItsFish) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    const QString path = st_.db.DbPath;
+    const int rated =
+        Scalar(path, "SELECT min(DBID) FROM table1 WHERE GraphicType > 0 AND Perigee = 0").toInt();
+    w.Data1().FindFirstDbid(rated);
+    w.Data1_Reposition();
+    QApplication::processEvents();
+    const QLabel* moonAge = Caption(w, "MoonAge:");
+    const QLabel* moonsAge = Caption(w, "Moon's Age ");
+    ASSERT_TRUE(moonAge && moonsAge);
+    const QRect ageBox = InWindow(w, w.txtFields(15));
+    const QRect first = InWindow(w, moonAge), second = InWindow(w, moonsAge);
+    // "MoonAge:", then "Moon's Age " right before the age box, on its line.
+    EXPECT_TRUE(OnOneLine(first, ageBox));
+    EXPECT_TRUE(OnOneLine(second, ageBox));
+    EXPECT_LT(first.right(), second.left());
+    EXPECT_LE(second.right(), ageBox.left());
+    EXPECT_LT(ageBox.left() - second.right(), 16);
+
+    // The rating's box with its fish right beside it, and under no caption.
+    const int rating = w.txtFields(14)->text().toInt();
+    ASSERT_GE(rating, 1);
+    const QRect ratingBox = InWindow(w, w.txtFields(14));
+    const QRect fish = InWindow(w, w.Fish(rating));
+    EXPECT_TRUE(OnOneLine(fish, ratingBox));
+    EXPECT_GE(fish.left(), ratingBox.right());
+    EXPECT_LT(fish.left() - ratingBox.right(), 16);
+    for (const QRect& caption : {first, second}) {
+        const bool sameColumn =
+            ratingBox.left() <= caption.right() && ratingBox.right() >= caption.left();
+        EXPECT_FALSE(sameColumn && ratingBox.top() > caption.bottom());
+    }
+}
+
+TEST_F(RecordWindowTest, ThePerigeeLineKeepsItsPlace) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    const QString path = st_.db.DbPath;
+    auto layoutOf = [&](const char* where) {
+        w.Data1().FindFirstDbid(
+            Scalar(path, QStringLiteral("SELECT min(DBID) FROM table1 WHERE %1").arg(where))
+                .toInt());
+        w.Data1_Reposition();
+        QApplication::processEvents();
+        return std::vector<QRect>{InWindow(w, w.Label8()), InWindow(w, w.txtFields(15)),
+                                  InWindow(w, w.txtFields(17)), InWindow(w, w.txtFields(18)),
+                                  InWindow(w, w.Text7())};
+    };
+    const std::vector<QRect> plain = layoutOf("Perigee = 0");
+    ASSERT_FALSE(w.Label8()->isVisible());
+    for (const char* marked : {"Perigee = 2", "Perigee = 1", "Perigee = -1"}) {
+        SCOPED_TRACE(marked);
+        EXPECT_EQ(layoutOf(marked), plain);
+        EXPECT_TRUE(w.Label8()->isVisible());
+    }
+}
+
+TEST_F(RecordWindowTest, AllRecordsOnAFileThatIsGoneSaysSoOnce) {
+    frmTable1& w = Open(Path("2003.mdb"));
+    ASSERT_EQ(link_.TakeTexts().size(), 1u);
+    w.Command1()->click();
+    const std::vector<QString> texts = link_.TakeTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].startsWith("Data error event hit err:")) << texts[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path("2003.mdb")));
 }
 
 TEST_F(RecordWindowTest, AFileThatIsGoneIsReportedAndNotMade) {

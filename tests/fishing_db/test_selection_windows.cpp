@@ -3,6 +3,8 @@
 // and a filled year.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -17,10 +19,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "calendar_ui/platform/twips.h"
+#include "core/startup.h"
 #include "fishing_db/criteria_panel.h"
 #include "fishing_db/grid_view.h"
 #include "fishing_db/record_window.h"
@@ -86,7 +93,7 @@ class SelectionWindowTest : public fishing_db_test::YearFileTest {
     frmTable1& Open(const QString& path) {
         window_.reset();
         st_.db.DbPath = path;
-        window_ = std::make_unique<frmTable1>(st_, printing_);
+        window_ = std::make_unique<frmTable1>(st_, printing_, &printing_.messages);
         window_->show();
         return *window_;
     }
@@ -175,6 +182,30 @@ TEST_F(SelectionWindowTest, TypedTextIsRefusedBeforeAnyStep) {
     EXPECT_EQ(Shown(), (Ids{1, 6}));
 }
 
+TEST_F(SelectionWindowTest, ARefusalQuotesAtMostFortyCharactersOfWhatWasTyped) {
+    Open(path_);
+    Panel().Check1(kIllumBetween)->setChecked(true);
+    Panel().Box(8)->setText("100");
+    const QString fish = QString::fromUtf8("\xF0\x9F\x8E\xA3");  // two UTF-16 units
+    struct Case {
+        const char* name;
+        QString typed, quoted;
+    };
+    const Case kCases[] = {
+        {"a pasted page", QString(1000000, u'x'), QString(40, u'x') + "..."},
+        {"an emoji as the 40th character stays whole", QString(39, u'y') + fish + "zz",
+         QString(39, u'y') + fish + "..."},
+        {"a short text whole", "ten", "ten"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Panel().Box(7)->setText(c.typed);
+        window_->cmdSelect()->click();
+        EXPECT_EQ(Texts(), std::vector<QString>{"Illumination Percent Between: \"" + c.quoted +
+                                                "\" is not a number."});
+    }
+}
+
 TEST_F(SelectionWindowTest, AFailingStepRollsBackAndTheViewStays) {
     frmTable1& w = Open(path_);
     Panel().Check1(kBestDays)->setChecked(true);
@@ -238,7 +269,7 @@ TEST_F(SelectionWindowTest, PickersFillTheBoxesFromTheirLists) {
     Open(path_);
     Panel().Box_Click(3);
     ASSERT_TRUE(Panel().DOWList()->isVisible());
-    EXPECT_EQ(Panel().DOWList()->pos(), Panel().Box(3)->mapTo(&Panel(), QPoint(0, 0)));
+    EXPECT_EQ(Panel().DOWList()->y(), Panel().Box(3)->mapTo(&Panel(), QPoint(0, 0)).y());
     Panel().DOWList()->activated(8);  // Fri-Sun
     EXPECT_FALSE(Panel().DOWList()->isVisible());
     EXPECT_EQ(Panel().Box(3)->text(), "9");
@@ -272,12 +303,105 @@ TEST_F(SelectionWindowTest, PickersFillTheBoxesFromTheirLists) {
     EXPECT_EQ(Panel().Box(2)->text(), "7");
 }
 
+// The box's rectangle in the panel.
+QRect InPanel(const SelectionCriteriaPanel& panel, const QWidget* w) {
+    return QRect(w->mapTo(&panel, QPoint(0, 0)), w->size());
+}
+
+TEST_F(SelectionWindowTest, AListStandsBesideItsBoxCoveringNoBox) {
+    Open(path_);
+    std::vector<int> boxes = {kText1, kText2};
+    for (int i = 0; i < 12; ++i)
+        boxes.push_back(i);
+    for (int box : boxes) {
+        SCOPED_TRACE(box);
+        Panel().Box_Click(box);
+        QComboBox* list = nullptr;
+        for (QComboBox* l :
+             {Panel().MonthList(), Panel().DOWList(), Panel().TimeCombo(), Panel().Combo2()}) {
+            if (l->isVisible()) list = l;
+        }
+        ASSERT_NE(list, nullptr);
+        const QRect shown = list->geometry();
+        const QRect target = InPanel(Panel(), Panel().Box(box));
+        // On the box's row, right of it, and whole inside the panel.
+        EXPECT_EQ(shown.top(), target.top());
+        EXPECT_GT(shown.left(), target.right());
+        EXPECT_TRUE(Panel().rect().contains(shown));
+        for (int other : boxes)
+            EXPECT_FALSE(shown.intersects(InPanel(Panel(), Panel().Box(other)))) << other;
+        list->hide();
+    }
+}
+
+TEST_F(SelectionWindowTest, TypingGoesIntoTheBoxAndTheKeyboardChoosesTheEntryItStandsOn) {
+    Open(path_);
+    window_->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), window_->windowHandle());
+    QLineEdit* illum = Panel().Box(7);
+    QComboBox* numbers = Panel().Combo2();
+    // A click on the box shows the list; what is typed stays in the box.
+    QTest::mouseClick(illum, Qt::LeftButton);
+    ASSERT_TRUE(numbers->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), illum);
+    QTest::keyClicks(QApplication::focusWidget(), "42");
+    EXPECT_EQ(illum->text(), "42");
+
+    // Arrow keys and Enter in the open list; an earlier choice further down
+    // the list does not move where the next one counts from.
+    auto chooseByKeys = [&](int downs) {
+        ASSERT_TRUE(numbers->view()->isVisible());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(numbers->view(), Qt::Key_Down);
+        QTest::keyClick(numbers->view(), Qt::Key_Return);
+    };
+    struct Case {
+        const char* name;
+        int box;
+        std::function<void(QLineEdit*)> open;
+        int downs;
+        const char* want;
+    };
+    const Case kCases[] = {
+        {"the list opened by a click", 8,
+         [&](QLineEdit*) { QTest::mouseClick(numbers, Qt::LeftButton); }, 15, " 15"},
+        {"then again for the other box", 7,
+         [&](QLineEdit*) { QTest::mouseClick(numbers, Qt::LeftButton); }, 5, " 5"},
+        {"the list opened from the box with Alt+Down", 7,
+         [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier); }, 20, " 20"},
+        {"the list opened from the box with F4", 8,
+         [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_F4); }, 5, " 5"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* box = Panel().Box(c.box);
+        QTest::mouseClick(box, Qt::LeftButton);
+        c.open(box);
+        chooseByKeys(c.downs);
+        EXPECT_EQ(box->text(), c.want);
+        EXPECT_FALSE(numbers->isVisible());
+    }
+
+    // The entries closed with Escape: the list stays shown, the focus goes
+    // back to the box, and an arrow key there chooses nothing.
+    illum->setText("42");
+    QTest::mouseClick(illum, Qt::LeftButton);
+    QTest::mouseClick(numbers, Qt::LeftButton);
+    QTest::keyClick(numbers->view(), Qt::Key_Escape);
+    EXPECT_TRUE(numbers->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), illum);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(illum->text(), "42");
+    EXPECT_TRUE(numbers->isVisible());
+}
+
 TEST_F(SelectionWindowTest, GridShowsTheSelectionAndAPickMovesTheRecordWindow) {
     frmTable1& w = Open(path_);
     Panel().Check1(kMoonWaning)->setChecked(true);
     w.cmdSelect()->click();
     st_.db.JumpToSelected = true;
-    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
     EXPECT_EQ(grid.windowTitle(), "Tarnwick DataBase Table View");
     EXPECT_FALSE(st_.db.JumpToSelected);
     EXPECT_EQ(grid.Model()->rowCount(), 3);
@@ -304,6 +428,44 @@ TEST_F(SelectionWindowTest, GridShowsTheSelectionAndAPickMovesTheRecordWindow) {
     w.Form_Activate();
     EXPECT_EQ(w.Data1().Field("DBID").toInt(), 5);
     EXPECT_EQ(w.Label3()->text(), "Tue, March,11,2003");
+}
+
+// The system's short date of 31 December 1997 in a locale, which start-up
+// reads the date order from.
+astro::LocationState DatesOf(const char* locale) {
+    const core::DateOrder order = core::ProbeDateOrder(
+        QLocale(QLatin1String(locale)).toString(QDate(1997, 12, 31), QLocale::ShortFormat));
+    astro::LocationState loc;
+    loc.MonthFirst = order.monthFirst;
+    loc.DateSep = order.separator;
+    return loc;
+}
+
+TEST_F(SelectionWindowTest, GridDatesFollowTheSystemsDateOrder) {
+    struct Case {
+        const char* locale;
+        const char* want;  // 1 February 2027
+    };
+    const Case kCases[] = {
+        {"en_US", "02/01/2027"},
+        {"en_GB", "01/02/2027"},
+        {"fr_FR", "01/02/2027"},
+        {"de_DE", "01.02.2027"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(GridCellText(1, QStringLiteral("2027-02-01"), DatesOf(c.locale)), c.want);
+    }
+
+    // The window under a British system; the report keeps month first.
+    st_.location = DatesOf("en_GB");
+    frmTable1& w = Open(path_);
+    Panel().Check1(kMoonWaning)->setChecked(true);
+    w.cmdSelect()->click();
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
+    EXPECT_EQ(grid.Model()->index(0, 1).data().toString(), "07/02/2003");
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    EXPECT_TRUE(report.Text().startsWith("001  02/07/2003  ")) << report.Text().toStdString();
 }
 
 TEST_F(SelectionWindowTest, TableViewAndReportOpenFromTheRecordWindow) {
@@ -348,7 +510,7 @@ TEST_F(SelectionWindowTest, GridChangesOnlyLogFieldsAndSavesThemToTable1) {
     frmTable1& w = Open(path_);
     Panel().Check1(kBestDays)->setChecked(true);
     w.cmdSelect()->click();
-    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
     GridModel& m = *grid.Model();
     const int taken = 21, takenWith = 22, rate = 3, major1 = 6;
     EXPECT_FALSE(m.flags(m.index(0, rate)) & Qt::ItemIsEditable);
@@ -367,6 +529,20 @@ TEST_F(SelectionWindowTest, GridChangesOnlyLogFieldsAndSavesThemToTable1) {
     EXPECT_EQ(Scalar(path_, "SELECT TakenWith FROM table1 WHERE DBID = 6").toString(), "spinner");
     EXPECT_EQ(Scalar(path_, "SELECT TotalTaken FROM table3 WHERE DBID = 6").toInt(), 12);
     EXPECT_EQ(m.index(1, taken).data().toString(), "12");
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(SelectionWindowTest, GridCountsTakenWithInCharacters) {
+    frmTable1& w = Open(path_);
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
+    GridModel& m = *grid.Model();
+    const int takenWith = 22;
+    // The fishing emoji, two UTF-16 units, as the 30th character.
+    const QString thirty = QString(29, u'a') + QString::fromUtf8("\xF0\x9F\x8E\xA3");
+    ASSERT_TRUE(m.setData(m.index(0, takenWith), thirty, Qt::EditRole));
+    EXPECT_EQ(Scalar(path_, "SELECT TakenWith FROM table1 WHERE DBID = 1").toString(), thirty);
+    EXPECT_FALSE(m.setData(m.index(0, takenWith), thirty + "b", Qt::EditRole));
+    EXPECT_EQ(Scalar(path_, "SELECT TakenWith FROM table1 WHERE DBID = 1").toString(), thirty);
     EXPECT_TRUE(Texts().empty());
 }
 
@@ -401,13 +577,52 @@ TEST_F(SelectionWindowTest, ReportListsTheRowsAndPrintsThemWithAClosingRule) {
     EXPECT_EQ(PdfPages(printing_.pdf.path), 1);
 }
 
+TEST_F(SelectionWindowTest, ReportHeadingsStandOverTheirColumnsOnScreen) {
+    frmTable1& w = Open(path_);
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    report.show();
+    QApplication::processEvents();
+    QPlainTextEdit* r1 = report.R1();
+    ASSERT_EQ(r1->document()->firstBlock().text().size(), 79);
+    // Each heading and the first character of its piece of the line, as the
+    // report line lays them out (from 0).
+    struct Case {
+        const char* heading;
+        int column;
+    };
+    const Case kCases[] = {
+        {"Item #", 0},           {"Date", 5},
+        {"Major      1   ", 17}, {"Major      2   ", 28},
+        {"Minor      1   ", 38}, {"Minor      2   ", 48},
+        {" Rating", 62},         {"Moon     %   ", 68},
+        {"Moon    Age   ", 73},
+    };
+    QWidget* client = r1->parentWidget();
+    int lastRight = -1;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.heading);
+        const QLabel* heading = nullptr;
+        for (const QLabel* l : client->findChildren<QLabel*>()) {
+            if (l->text() == QLatin1String(c.heading)) heading = l;
+        }
+        ASSERT_NE(heading, nullptr);
+        QTextCursor at(r1->document()->firstBlock());
+        at.setPosition(c.column);
+        const int columnX = r1->viewport()->mapTo(client, r1->cursorRect(at).topLeft()).x();
+        EXPECT_NEAR(heading->x(), columnX, 2);
+        // Each heading ends before the next begins.
+        EXPECT_GT(heading->x(), lastRight);
+        lastRight = heading->geometry().right();
+    }
+}
+
 TEST_F(SelectionWindowTest, ASelectionWithoutRowsShowsAnEmptyGrid) {
     frmTable1& w = Open(path_);
     Panel().Check1(kBestDays)->setChecked(true);
     Panel().Check1(kVeryGoodDays)->setChecked(true);
     w.cmdSelect()->click();
     ASSERT_EQ(w.Data1().RecordCount(), 0);
-    frmTable2 grid(st_, printing_, w.Data1().RecordSource());
+    frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
     EXPECT_EQ(grid.Model()->rowCount(), 0);
     EXPECT_EQ(grid.Data1Caption(), "Record: 0");
     grid.DBGrid1_DblClick(0);
