@@ -159,7 +159,16 @@ void FrmCalendar::PaintMonthGrid() {
 
 void FrmCalendar::MarkDayCell(int cell) {
     PictureBox* box = Txtpic(cell);
+    unmarkedCell_ = cell;
+    unmarkedPicture_ = box->Surface().Image();
     DrawCellFrame(box->Surface(), QColor(255, 0, 0));
+    box->Refresh();
+}
+
+void FrmCalendar::UnmarkDayCell(int cell) {
+    if (cell != unmarkedCell_) return;  // the frame is on no other cell
+    PictureBox* box = Txtpic(cell);
+    box->Surface().PaintPicture(unmarkedPicture_, {0, 0});
     box->Refresh();
 }
 

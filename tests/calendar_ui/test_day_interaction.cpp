@@ -15,6 +15,8 @@
 
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
+#include "calendar_ui/month_grid.h"
+#include "calendar_ui/pictures.h"
 #include "calendar_ui/window_fixture.h"
 
 namespace {
@@ -77,6 +79,54 @@ TEST_F(DayInteractionTest, AClickOnClickSelectsTheDayAndComputesItOnceAtNoon) {
         EXPECT_EQ(Panel(), Major1Of(Sel().SelJD));
         EXPECT_EQ(FrameEdge(day20), qRgb(255, 0, 0));
         EXPECT_EQ(FrameEdge(day1), qRgb(192, 192, 192));
+    }
+}
+
+// Moving the selection on leaves the cell as it was before it was selected:
+// the frame covers the day number's top-left pixels, and they come back.
+TEST_F(DayInteractionTest, ACellTheSelectionLeavesLooksAsItDidBeforeItWasSelected) {
+    Start(QDate(2003, 2, 14));  // today, the 14th, is selected
+    ShowAt(2003, 2);
+    // A cell as the grid paints it when it was never selected.
+    ui::CellPictures pictures;
+    const ui::PhaseLegend legend = ui::PhaseLegendFor(0);
+    for (size_t i = 1; i <= 4; ++i) {
+        pictures.ratings[i] = ui::RatingPicture(static_cast<int>(i));
+        pictures.phaseIcons[i] = ui::PhasePicture(legend.icons[i]);
+    }
+    const core::MonthModel& m = state_.month;
+    const ui::MonthLayout layout{m.FirstCell, m.MonthDays, m.PrevMonthLength, m.MonthFirstDOY[2]};
+    const auto neverSelected = [&](int day) {
+        const ui::PictureSurface& shown = W().Txtpic(CellOf(day))->Surface();
+        ui::PictureSurface fresh(shown.Size());
+        fresh.SetFont(shown.Font());
+        ui::PaintDayCell(fresh, ui::MonthCellView(CellOf(day), layout, m.Year.YearDays), pictures);
+        return fresh.Image();
+    };
+    const auto image = [&](int day) { return W().Txtpic(CellOf(day))->Surface().Image(); };
+    ASSERT_EQ(image(3), neverSelected(3));
+    ASSERT_NE(image(14), neverSelected(14));  // the frame
+
+    // The day the month's refresh selected, then days a click selected.
+    Click(W().Txtpic(CellOf(20)));
+    EXPECT_EQ(image(14), neverSelected(14));
+    struct Case {
+        const char* name;
+        int day, next;
+    };
+    const Case kCases[] = {
+        {"a single digit", 3, 5},
+        {"two digits", 28, 10},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Click(W().Txtpic(CellOf(c.day)));
+        ASSERT_NE(image(c.day), neverSelected(c.day));
+        Click(W().Txtpic(CellOf(c.next)));
+        EXPECT_EQ(image(c.day), neverSelected(c.day));
+        // The top-left corner of the number in particular.
+        const QRect corner(0, 0, 6, 6);
+        EXPECT_EQ(image(c.day).copy(corner), neverSelected(c.day).copy(corner));
     }
 }
 
