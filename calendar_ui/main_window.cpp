@@ -126,6 +126,15 @@ void FrmCalendar::ShowMonth() {
     PaintMonthGrid();
 
     const core::MonthModel& m = state_.month;
+    // The day line stays with the cell hovered last, which now shows a day
+    // of this month, or one of another month that takes no hover.
+    if (sel.LastHoverCell >= 0) {
+        const std::string line =
+            CellDayLineText(sel.LastHoverCell, m.FirstCell, m.MonthDays,
+                            m.MonthFirstDOY[static_cast<size_t>(sel.CalMonth)], m.Year.YearLength);
+        Label(MainLabel::DayLine)->setText(Q(line));
+        if (line.empty()) sel.LastHoverCell = -1;
+    }
     sel.CalDay = sel.SelCell - m.FirstCell + 1;
     core::SetSelectedJulianDay(state_);
     astro::SunDayFigures(state_.engine, state_.location, sel.SelJD);

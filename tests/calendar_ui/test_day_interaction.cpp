@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -212,6 +213,36 @@ TEST_F(DayInteractionTest, TheBackgroundAndOtherMonthsEmptyTheDayLine) {
     // Coming back to the same cell shows its line again.
     Hover(W().Txtpic(CellOf(3)));
     EXPECT_EQ(W().Label(ui::MainLabel::DayLine)->text(), "Day 62  303 days remain");
+}
+
+// The day line names a day of the month shown: after a month step it names
+// the day the hovered cell now shows, and a cell that now shows a day of the
+// next month empties it.
+TEST_F(DayInteractionTest, TheDayLineFollowsTheMonthShown) {
+    Start(QDate(2003, 2, 14));
+    ShowAt(2003, 3);
+    const QLabel* line = W().Label(ui::MainLabel::DayLine);
+    const int cell = CellOf(3);  // Monday 3 March 2003
+    Hover(W().Txtpic(cell));
+    ASSERT_EQ(line->text().toStdString(), "Day 62  303 days remain");
+    // The month buttons lie beside the grid: the pointer goes straight there.
+    Click(W().IncMonth());
+    ASSERT_EQ(Sel().CalMonth, 4);
+    // The same cell holds Monday 7 April, day 97 of 2003.
+    EXPECT_EQ(line->text().toStdString(), "Day 97  268 days remain");
+    Hover(W().Txtpic(cell));
+    EXPECT_EQ(line->text().toStdString(), "Day 97  268 days remain");
+    // The year bar changes the year: Monday 5 April 2004, day 96 of a leap year.
+    ShowAt(2004, 4);
+    EXPECT_EQ(line->text().toStdString(), "Day 96  270 days remain");
+
+    // 31 March 2003 lies in the grid's last cell, which in April shows 5 May.
+    ShowAt(2003, 3);
+    Hover(W().Txtpic(CellOf(31)));
+    ASSERT_EQ(line->text().toStdString(), "Day 90  275 days remain");
+    Click(W().IncMonth());
+    EXPECT_TRUE(line->text().isEmpty());
+    EXPECT_EQ(Sel().LastHoverCell, -1);
 }
 
 TEST_F(DayInteractionTest, DayLineOfTheFirstAndLastDayOfALeapYear) {
