@@ -4,7 +4,10 @@
 // day length of 24 hours, a day with every kind of event).
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 
 #include "calendar_ui/companion_fixture.h"
@@ -53,6 +56,37 @@ TEST_F(ScaledWindowsTest, TheScaleIsSet) {
     EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(),
                      qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     EXPECT_GT(QGuiApplication::primaryScreen()->devicePixelRatio(), 1);
+}
+
+// The check itself: a text wider than its label, a label that sticks out of
+// its frame, a button's caption wider than the button.
+TEST(CutTexts, SeesACutTextAndPassesAWholeOne) {
+    QWidget window;
+    window.resize(300, 200);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    window.setFont(font);
+    auto* wide = new QLabel(QStringLiteral("07:20 AM"), &window);
+    wide->setGeometry(10, 10, 80, 15);
+    wide->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* frame = new QGroupBox(QStringLiteral("Sun"), &window);
+    frame->setGeometry(10, 40, 120, 60);
+    auto* inFrame = new QLabel(QStringLiteral("Set"), frame);
+    inFrame->setGeometry(10, 20, 40, 15);
+    auto* button = new QPushButton(QStringLiteral("Close"), &window);
+    button->setGeometry(150, 10, 90, 28);
+    window.show();
+    EXPECT_TRUE(testsupport::CutTexts(window).empty()) << Joined(testsupport::CutTexts(window));
+
+    wide->setGeometry(10, 10, 55, 15);
+    inFrame->move(100, 20);
+    button->setFixedWidth(20);
+    const std::vector<std::string> cut = testsupport::CutTexts(window);
+    ASSERT_EQ(cut.size(), 3u) << Joined(cut);
+    EXPECT_NE(cut[0].find("07:20 AM"), std::string::npos);
+    EXPECT_NE(cut[1].find("outside QGroupBox"), std::string::npos);
+    EXPECT_NE(cut[2].find("Close"), std::string::npos);
 }
 
 // New York in January 2025: a day without a moonset, one without a moonrise,
