@@ -1,9 +1,9 @@
 #include "calendar_ui/day_details.h"
 
 #include <QPoint>
-#include <cmath>
 
 #include "astronomy/clock_text.h"
+#include "calendar_ui/event_texts.h"
 #include "calendar_ui/window_tables.h"
 #include "core/text_forms.h"
 
@@ -20,13 +20,6 @@ constexpr int kEventRowTwips = 300;
 constexpr int kPlaceTopTwips = 1400;
 constexpr int kLeftOfRightColumns = 500;
 constexpr int kLeftOfLeftColumns = 4500;
-
-// The engine's in-day flag of an event that falls on the day.
-constexpr int16_t kOnTheDay = 0;
-
-// A local Julian Day of 0 h is the day serial (day 0 = 30 December 1899)
-// plus this.
-constexpr double kDaySerialZeroJd = 2415018.5;
 
 QString Time(const astro::LocationState& loc, double hours) {
     return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, hours));
@@ -86,41 +79,26 @@ DayDetailsView DayDetailsFor(const astro::EngineState& e, const astro::LocationS
     // A field of 0 means the event does not happen that day; a code outside
     // the known ones leaves the name empty but still shows the time.
     if (day.PhaseJD != 0)
-        v.events.push_back({NameOf(PhaseNames, day.Phase), EventClockText(day.PhaseJD, loc.AMPM)});
+        v.events.push_back({NameOf(PhaseNames, day.Phase), EventClockText(loc, day.PhaseJD)});
     if (day.ApsisJD != 0) {
         const QString name = day.ApsisType == 1   ? QStringLiteral("Moon at Perigee ")
                              : day.ApsisType == 2 ? QStringLiteral("Moon at Apogee ")
                                                   : QString();
-        v.events.push_back({name, EventClockText(day.ApsisJD, loc.AMPM)});
+        v.events.push_back({name, EventClockText(loc, day.ApsisJD)});
     }
     if (day.DeclJD != 0) {
         const QString name = day.DeclType == 1   ? QStringLiteral("Max North Declination")
                              : day.DeclType == 2 ? QStringLiteral("Max South Declination")
                                                  : QString();
-        v.events.push_back({name, EventClockText(day.DeclJD, loc.AMPM)});
+        v.events.push_back({name, EventClockText(loc, day.DeclJD)});
     }
     if (day.SeasonJD != 0) {
         // The stored instant is universal time less the daylight-saving
         // offset; less the zone it is the local clock's.
-        v.events.push_back({NameOf(SeasonNames, day.Season),
-                            EventClockText(day.SeasonJD - loc.ZoneDays, loc.AMPM)});
+        v.events.push_back(
+            {NameOf(SeasonNames, day.Season), EventClockText(loc, day.SeasonJD - loc.ZoneDays)});
     }
     return v;
-}
-
-QString EventClockText(double localJd, bool ampm) {
-    const double serial = localJd - kDaySerialZeroJd;
-    // The time of day of the serial, to the nearest second; a day serial
-    // before day 0 counts its time from the same midnight.
-    const double fraction = std::fabs(serial - std::trunc(serial));
-    int seconds = static_cast<int>(std::lround(fraction * 86400)) % 86400;
-    const int hours = seconds / 3600;
-    const int minutes = seconds % 3600 / 60;
-    const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    if (!ampm) return two(hours) + u':' + two(minutes);
-    const int clockHour = hours % 12 == 0 ? 12 : hours % 12;
-    return two(clockHour) + u':' + two(minutes) +
-           (hours < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
 
 int DetailsHeightTwips(int events) {

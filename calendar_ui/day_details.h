@@ -12,12 +12,9 @@
 
 #include "astronomy/engine_state.h"
 #include "astronomy/year_model.h"
+#include "calendar_ui/event_texts.h"
 
 namespace ui {
-
-// What a figure of an event that does not fall on the day shows, in place of
-// the value the engine keeps for it.
-inline constexpr char kNotOnTheDay[] = "*****";
 
 // One event row: its name and its clock time.
 struct DetailsEvent {
@@ -42,14 +39,9 @@ struct DayDetailsView {
 // and MoonDayFigures just run) and the day's record. A rise, transit or set
 // the engine flags as not on the day shows kNotOnTheDay for its time and its
 // angle; the transit time is the engine's Major1Text, which marks an
-// estimated transit itself.
+// estimated transit itself. The events' times are their EventClockText.
 DayDetailsView DayDetailsFor(const astro::EngineState& e, const astro::LocationState& loc,
                              const astro::DayRecord& day);
-
-// The clock time of an event at a local Julian Day: "hh:mm" on the 24-hour
-// clock, or "hh:mm AM"/"hh:mm PM" on the 12-hour clock, to the second
-// nearest the instant.
-QString EventClockText(double localJd, bool ampm);
 
 // The window's outer height and the Close button's top, twips, for a day
 // with the given number of events: one row of 300 twips each.

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -245,10 +244,7 @@ void DayGraph::DrawTimes(int dayOfYear) {
     picEL_->Surface().Cls();
     picEL_->Refresh();
 
-    const QLocale system = QLocale::system();
-    const QString am = system.amText().isEmpty() ? QStringLiteral("AM") : system.amText();
-    const QString pm = system.pmText().isEmpty() ? QStringLiteral("PM") : system.pmText();
-    const DayGraphLabels l = DayGraphLabelsFor(day, loc.SouthernHemisphere, loc, am, pm);
+    const DayGraphLabels l = DayGraphLabelsFor(day, loc.SouthernHemisphere, loc);
     if (l.phase) PhasePic(*l.phase)->show();
     if (l.phaseTime) Label(GraphLabel::PhaseTime)->setText(*l.phaseTime);
     Label(GraphLabel::Events)->setText(l.apsisAndDeclination);

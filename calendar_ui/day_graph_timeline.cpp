@@ -1,10 +1,10 @@
 #include "calendar_ui/day_graph_timeline.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "astronomy/clock_text.h"
 #include "astronomy/time_scales.h"
+#include "calendar_ui/event_texts.h"
 #include "calendar_ui/month_grid.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/twips.h"
@@ -272,32 +272,19 @@ void PaintTimeline(PictureSurface& picTi, const TimelineView& view) {
     picTi.SetForeColor(BgrColor(kBgrBlack));
 }
 
-QString ClockTime(const astro::LocationState& loc, double jd, const QString& am,
-                  const QString& pm) {
-    // "mm/dd/yyyy hh:nn:ss" or "dd/mm/yyyy hh:nn:ss": the clock from position 11.
-    const std::string text = astro::JulianToDateText(loc, jd);
-    if (text.size() < 16) return {};
-    const int hh = std::stoi(text.substr(11, 2)), nn = std::stoi(text.substr(14, 2));
-    const int h12 = hh % 12 == 0 ? 12 : hh % 12;
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", h12, nn);
-    return QString::fromLatin1(buf) + " " + (hh < 12 ? am : pm);
-}
-
 DayGraphLabels DayGraphLabelsFor(const astro::DayRecord& day, int southernHemisphere,
-                                 const astro::LocationState& loc, const QString& am,
-                                 const QString& pm) {
+                                 const astro::LocationState& loc) {
     DayGraphLabels l;
     if (day.Phase >= 1 && day.Phase <= 4)
         l.phase = PhaseLegendFor(southernHemisphere).icons[static_cast<size_t>(day.Phase)];
-    if (day.Phase != 0) l.phaseTime = ClockTime(loc, day.PhaseJD, am, pm);
+    if (day.Phase != 0) l.phaseTime = EventClockText(loc, day.PhaseJD);
     QString text;
     if (day.ApsisType == 1 || day.ApsisType == 2)
-        text += (day.ApsisType == 1 ? "Perigee " : "Apogee ") +
-                ClockTime(loc, day.ApsisJD, am, pm) + " ";
+        text +=
+            (day.ApsisType == 1 ? "Perigee " : "Apogee ") + EventClockText(loc, day.ApsisJD) + " ";
     if (day.DeclType == 1 || day.DeclType == 2)
         text += (day.DeclType == 1 ? "Max North " : "Max South ") +
-                ClockTime(loc, day.DeclJD, am, pm) + " ";
+                EventClockText(loc, day.DeclJD) + " ";
     l.apsisAndDeclination = text;
     return l;
 }

@@ -154,15 +154,11 @@ struct DayGraphLabels {
     QString apsisAndDeclination;       // "Apogee 03:12 PM Max South 11:40 AM "
 };
 
-// "hh:mm" on the 12-hour clock and the AM or PM designator of a local Julian
-// Day, as the date text of it gives the time (seconds cut).
-QString ClockTime(const astro::LocationState& loc, double jd, const QString& am, const QString& pm);
-
-// The labels of a day. The phase picture is the one of the month grid for the
-// hemisphere: south of the equator the quarters' lit sides are mirrored.
+// The labels of a day, the events' times their EventClockText. The phase
+// picture is the one of the month grid for the hemisphere: south of the
+// equator the quarters' lit sides are mirrored.
 DayGraphLabels DayGraphLabelsFor(const astro::DayRecord& day, int southernHemisphere,
-                                 const astro::LocationState& loc, const QString& am,
-                                 const QString& pm);
+                                 const astro::LocationState& loc);
 
 // The Moon's age label: "5 Days".
 QString MoonAgeText(int moonAge);

@@ -15,6 +15,12 @@ std::string DayLineText(int doy, int yearLength) {
            " days remain";
 }
 
+std::string CellDayLineText(int cell, int firstCell, int monthDays, int monthFirstDoy,
+                            int yearLength) {
+    if (cell < firstCell || cell >= firstCell + monthDays) return {};
+    return DayLineText(CellDOY(monthFirstDoy, cell, firstCell), yearLength);
+}
+
 double HourBarUT(int minutes, double zoneDays) {
     return minutes / 1440.0 + zoneDays;
 }

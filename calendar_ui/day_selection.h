@@ -22,6 +22,12 @@ int CellDOY(int monthFirstDoy, int cell, int firstCell);
 // the days of the year plus one, so 31 December shows 0 days remain.
 std::string DayLineText(int doy, int yearLength);
 
+// The day line of the day that day cell `cell` shows in a month whose day 1
+// lies in cell firstCell; empty for a cell of the month before or after,
+// which takes no hover.
+std::string CellDayLineText(int cell, int firstCell, int monthDays, int monthFirstDoy,
+                            int yearLength);
+
 // The hour bar's time as a day fraction shifted by the time zone, for the
 // bar's minutes after local midnight: minutes / 1440 + zoneDays, under
 // daylight and standard time alike (the engine adds the daylight shift).

@@ -4,6 +4,7 @@
 
 #include "astronomy/clock_text.h"
 #include "astronomy/toolkit.h"
+#include "calendar_ui/event_texts.h"
 #include "calendar_ui/platform/colors.h"
 
 namespace ui {
@@ -43,8 +44,11 @@ InfoPanelView InfoPanelFor(const astro::EngineState& s, const astro::LocationSta
     InfoPanelView v;
     const std::string length = astro::TimeText(loc, astro::kDuration, s.DayLength);
     v.dayLength.text = s.DayLength > 0 ? length : length.substr(length.empty() ? 0 : 1);
-    v.sunrise.text = s.SunriseText;
-    v.sunset.text = s.SunsetText;
+    // Without a sunrise or sunset on the day (polar night, midnight sun) the
+    // figures' texts hold a stand-in time of the search, not an event.
+    const auto& inDay = s.SunTimesInDay[0];
+    v.sunrise.text = inDay[1] == kOnTheDay ? s.SunriseText : kNotOnTheDay;
+    v.sunset.text = inDay[3] == kOnTheDay ? s.SunsetText : kNotOnTheDay;
     v.moonLine =
         s.AzAlt[2][2] < 0 ? LabelView{"Moon has Set", kBgrBlack} : LabelView{"Moon is Up", kBgrRed};
 
@@ -68,14 +72,14 @@ InfoPanelView InfoPanelFor(const astro::EngineState& s, const astro::LocationSta
     };
     if (m.RiseFlag == 2) {
         v.moonLeftCaption = "Set";
-        v.moonLeftTime = m.SetFlag == 2 ? kNoMoonEvent : T(loc, m.Set);
+        v.moonLeftTime = m.SetFlag == 2 ? kNotOnTheDay : T(loc, m.Set);
         v.moonRightCaption = "Rise";
-        v.moonRightTime = kNoMoonEvent;
+        v.moonRightTime = kNotOnTheDay;
         return v;
     }
     if (m.RiseFlag == 0) inOrder();
     if (m.SetFlag == 2) {
-        v.moonLeftCaption = "Set", v.moonLeftTime = kNoMoonEvent;
+        v.moonLeftCaption = "Set", v.moonLeftTime = kNotOnTheDay;
         v.moonRightCaption = "Rise", v.moonRightTime = T(loc, m.Rise);
     } else if (m.SetFlag == 0) {
         inOrder();

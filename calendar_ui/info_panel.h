@@ -29,12 +29,13 @@ struct InfoPanelView {
     std::string moonRightTime;     // 22
 };
 
-// The placeholder of a moon event that does not fall on the day.
-inline constexpr char kNoMoonEvent[] = "*****";
 // The text of a minor period that does not fall on the day.
 inline constexpr char kNoMinor[] = "*******";
 
 // The panel for the figures that SunDayFigures and MoonDayFigures left in s.
+// A sunrise or sunset, moonrise or moonset that does not fall on the day
+// shows kNotOnTheDay; the day length stays the figures' own (0:00 or 24:00
+// on a day the Sun does not rise or set).
 InfoPanelView InfoPanelFor(const astro::EngineState& s, const astro::LocationState& loc);
 
 // Whether a period centred at hours is shown yellow: within one hour

@@ -5,6 +5,7 @@
 #include "calendar_ui/main_window.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -126,6 +127,15 @@ void FrmCalendar::ShowMonth() {
     PaintMonthGrid();
 
     const core::MonthModel& m = state_.month;
+    // The day line stays with the cell hovered last, which now shows a day
+    // of this month, or one of another month that takes no hover.
+    if (sel.LastHoverCell >= 0) {
+        const std::string line =
+            CellDayLineText(sel.LastHoverCell, m.FirstCell, m.MonthDays,
+                            m.MonthFirstDOY[static_cast<size_t>(sel.CalMonth)], m.Year.YearLength);
+        Label(MainLabel::DayLine)->setText(Q(line));
+        if (line.empty()) sel.LastHoverCell = -1;
+    }
     sel.CalDay = sel.SelCell - m.FirstCell + 1;
     core::SetSelectedJulianDay(state_);
     astro::SunDayFigures(state_.engine, state_.location, sel.SelJD);
@@ -159,7 +169,16 @@ void FrmCalendar::PaintMonthGrid() {
 
 void FrmCalendar::MarkDayCell(int cell) {
     PictureBox* box = Txtpic(cell);
+    unmarkedCell_ = cell;
+    unmarkedPicture_ = box->Surface().Image();
     DrawCellFrame(box->Surface(), QColor(255, 0, 0));
+    box->Refresh();
+}
+
+void FrmCalendar::UnmarkDayCell(int cell) {
+    if (cell != unmarkedCell_) return;  // the frame is on no other cell
+    PictureBox* box = Txtpic(cell);
+    box->Surface().PaintPicture(unmarkedPicture_, {0, 0});
     box->Refresh();
 }
 
@@ -180,30 +199,32 @@ void FrmCalendar::DoLabels() {
     const InfoPanelView v = InfoPanelFor(state_.engine, state_.location);
     const QFont face = font();
     const QFont condensed = UiFont(FontFace::SansCondensed, 8.25, true);
-    auto apply = [&](QLabel* l, const LabelView& lv) {
-        const QString text = Q(lv.text);
-        // A text wider than its label (the first major of a day whose
-        // transit is estimated, "*11:32 PM*") takes the condensed face, so
-        // that no character is cut off. The advance may pass the label by
-        // the one pixel of spacing after the last letter.
-        const bool fits =
-            QFontMetrics(face).horizontalAdvance(text) <= l->contentsRect().width() + 1;
+    // A text wider than its label (most times of the 12-hour clock in the
+    // Sun's and the Moon's frames, the first major of a day whose transit is
+    // estimated, "*11:32 PM*") takes the condensed face, so that no
+    // character is cut off at the label's edges, whatever the screen's
+    // scale makes of the letters' fractions of a pixel.
+    auto show = [&](QLabel* l, const QString& text) {
+        const bool fits = QFontMetricsF(face).horizontalAdvance(text) <= l->contentsRect().width();
         l->setFont(fits ? face : condensed);
         l->setText(text);
+    };
+    auto apply = [&](QLabel* l, const LabelView& lv) {
+        show(l, Q(lv.text));
         SetTextColor(l, lv.colorBgr);
     };
-    Label(MainLabel::DayLength)->setText(Q(v.dayLength.text));
-    Label(MainLabel::Sunrise)->setText(Q(v.sunrise.text));
-    Label(MainLabel::Sunset)->setText(Q(v.sunset.text));
+    show(Label(MainLabel::DayLength), Q(v.dayLength.text));
+    show(Label(MainLabel::Sunrise), Q(v.sunrise.text));
+    show(Label(MainLabel::Sunset), Q(v.sunset.text));
     apply(Label(MainLabel::MoonLine), v.moonLine);
     apply(Label(MainLabel::Major1), v.major1);
     apply(Label(MainLabel::Major2), v.major2);
     apply(Label(MainLabel::Minor1), v.minor1);
     apply(Label(MainLabel::Minor2), v.minor2);
-    Label(MainLabel::MoonLeftCaption)->setText(Q(v.moonLeftCaption));
-    Label(MainLabel::MoonLeftTime)->setText(Q(v.moonLeftTime));
-    Label(MainLabel::MoonRightCaption)->setText(Q(v.moonRightCaption));
-    Label(MainLabel::MoonRightTime)->setText(Q(v.moonRightTime));
+    show(Label(MainLabel::MoonLeftCaption), Q(v.moonLeftCaption));
+    show(Label(MainLabel::MoonLeftTime), Q(v.moonLeftTime));
+    show(Label(MainLabel::MoonRightCaption), Q(v.moonRightCaption));
+    show(Label(MainLabel::MoonRightTime), Q(v.moonRightTime));
 }
 
 void FrmCalendar::DrawMoonPhase() {

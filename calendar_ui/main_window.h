@@ -103,6 +103,9 @@ class FrmCalendar : public QMainWindow, public MainWindowLink {
     void ShowMonth() override;
     void PaintMonthGrid();
     void MarkDayCell(int cell);
+    // Takes the selection frame off a cell: the cell's picture as it was
+    // before the frame was drawn.
+    void UnmarkDayCell(int cell);
     void SetPhaseLegend();
     void DoLabels() override;
     // The moon picture of the last figures on this window.
@@ -266,6 +269,11 @@ class FrmCalendar : public QMainWindow, public MainWindowLink {
     std::function<void()> programEnd_;
     std::unique_ptr<HelpWindow> help_;
     CompanionCommands companions_;
+
+    // The marked cell and its picture from before the frame, which covers
+    // part of the day number.
+    int unmarkedCell_ = -1;
+    QImage unmarkedPicture_;
 
     // The rating pictures Pic(1..4) and the phase pictures, drawn once.
     std::array<QImage, 5> ratingPictures_;

@@ -123,9 +123,7 @@ void FrmCalendar::txtpic_Click(int cell) {
     const int previous = sel.SelCell;
     sel.SelCell = static_cast<int16_t>(cell);
     sel.SelJD = core::CellJulianDay(m, sel.CalMonth, cell);
-    PictureBox* old = Txtpic(previous);
-    DrawCellFrame(old->Surface(), kFormGrey);
-    old->Refresh();
+    UnmarkDayCell(previous);
     MarkDayCell(cell);
     if (companions_.DayDetailsShown && companions_.DayDetailsShown() && companions_.HideDayDetails)
         companions_.HideDayDetails();

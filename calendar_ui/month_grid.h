@@ -53,8 +53,10 @@ struct CellPictures {
 void PaintDayCell(PictureSurface& cell, const DayCellView& v, const CellPictures& pictures);
 
 // The selection frame of a cell: a 3-pixel outline from (5, 5) twips to the
-// cell's inner width less 20 and height less 15 twips, in the given colour
-// (red to mark, light grey to remove).
+// cell's inner width less 20 and height less 15 twips, in the given colour.
+// It covers the top-left pixels of the day number, so the window takes it
+// off by putting back the cell's picture from before, not by drawing over
+// it.
 void DrawCellFrame(PictureSurface& cell, QColor color);
 
 // The cell to select after painting: today's cell when the shown month is

@@ -3,6 +3,7 @@
 #include "astronomy/clock_text.h"
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
+#include "calendar_ui/event_texts.h"
 #include "core/month_model.h"
 #include "core/text_forms.h"
 
@@ -31,13 +32,18 @@ QString ShortTime(const astro::LocationState& loc, double hours) {
 }
 
 QString MonthTableRow(int day, const astro::EngineState& e, const astro::LocationState& loc) {
-    QString row = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
-    row += QStringLiteral("  ") + ShortTime(loc, e.SunTimes[0][1]) + u' ' +
-           ShortTime(loc, e.SunTimes[0][3]) + u' ';
-    row += PRNTrue(ShortTime(loc, e.MoonEvents.Rise));
-    row += PRNTrue(ShortTime(loc, e.MoonEvents.Set));
-    row += PRNTrue(e.MoonEvents.TransitFlag == 0 ? ShortTime(loc, e.MoonEvents.Transit)
-                                                 : QStringLiteral("****"));
+    // An event that does not happen on the day is passed as "****": the
+    // figures keep a time for it (another day's event, or a stand-in on a
+    // day the Sun does not rise or set), which is not this day's.
+    const auto onTheDay = [&](double hours, int16_t inDay) {
+        return inDay == kOnTheDay ? ShortTime(loc, hours) : QStringLiteral("****");
+    };
+    QString row = QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')) + QStringLiteral("  ");
+    row += PRNTrue(onTheDay(e.SunTimes[0][1], e.SunTimesInDay[0][1]));
+    row += PRNTrue(onTheDay(e.SunTimes[0][3], e.SunTimesInDay[0][3]));
+    row += PRNTrue(onTheDay(e.MoonEvents.Rise, e.MoonEvents.RiseFlag));
+    row += PRNTrue(onTheDay(e.MoonEvents.Set, e.MoonEvents.SetFlag));
+    row += PRNTrue(onTheDay(e.MoonEvents.Transit, e.MoonEvents.TransitFlag));
     row += PRNTrue(Trimmed(e.Major2Text));
     row += PRNTrue(Trimmed(e.Minor1Text));
     row += PRNTrue(Trimmed(e.Minor2Text));

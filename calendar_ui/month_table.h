@@ -32,10 +32,11 @@ QString PRNTrue(const QString& text);
 QString ShortTime(const astro::LocationState& loc, double hours);
 
 // The row of day `day` from that day's figures as the Sun's and the Moon's
-// day routines left them: the two-digit day, two blanks, sunrise and sunset
-// each with one blank after it, then the cells of moonrise, moonset, the
-// transit (the placeholder when the Moon does not transit that day), the
-// second major and the two minors; CR LF at the end.
+// day routines left them: the two-digit day, two blanks, then the cells of
+// sunrise, sunset, moonrise, moonset, the transit, the second major and the
+// two minors; CR LF at the end. A rise, set or transit the figures flag as
+// not on the day (no moonrise that day, polar night, midnight sun) gets the
+// placeholder.
 QString MonthTableRow(int day, const astro::EngineState& figures, const astro::LocationState& loc);
 
 // The rows of the shown month (CalYear, CalMonth), each day's Sun and then

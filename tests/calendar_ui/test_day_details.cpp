@@ -169,28 +169,6 @@ TEST(DayDetailsView, EventRowsComeInOrderWithTheirClockTimes) {
     }
 }
 
-TEST(DayDetailsView, EventClockTextOnBothClocks) {
-    const double day0 = testsupport::CivilJD(2002, 7, 15);
-    struct Case {
-        const char* name;
-        double hours;
-        const char* twelve;
-        const char* twentyFour;
-    };
-    const Case kCases[] = {
-        {"evening", 19 + 5.0 / 60, "07:05 PM", "19:05"},
-        {"after midnight", 0.5, "12:30 AM", "00:30"},
-        {"noon", 12, "12:00 PM", "12:00"},
-        {"to the nearest second", 9 + 59.6 / 3600 + 59.0 / 60, "10:00 AM", "10:00"},
-        {"just before midnight", 23 + 59.4 / 60, "11:59 PM", "23:59"},
-    };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ui::EventClockText(day0 + c.hours / 24, true), c.twelve);
-        EXPECT_EQ(ui::EventClockText(day0 + c.hours / 24, false), c.twentyFour);
-    }
-}
-
 TEST(DayDetailsView, HeightPlaceAndCaption) {
     EXPECT_EQ(ui::DetailsHeightTwips(0), 4700);
     EXPECT_EQ(ui::DetailsCloseTopTwips(0), 3800);

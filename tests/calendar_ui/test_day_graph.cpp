@@ -346,27 +346,24 @@ TEST(DayGraphLabels, PhaseFollowsTheHemisphereAndEventsShowTheirTimes) {
     d.ApsisJD = testsupport::CivilJD(2002, 7, 15) + (3 + 12.0 / 60) / 24;
     d.DeclType = 2;
     d.DeclJD = testsupport::CivilJD(2002, 7, 15) + (11 + 40.0 / 60) / 24;
-    const ui::DayGraphLabels north = ui::DayGraphLabelsFor(d, 0, loc, "AM", "PM");
-    const ui::DayGraphLabels south = ui::DayGraphLabelsFor(d, -1, loc, "AM", "PM");
+    const ui::DayGraphLabels north = ui::DayGraphLabelsFor(d, 0, loc);
+    const ui::DayGraphLabels south = ui::DayGraphLabelsFor(d, -1, loc);
     EXPECT_EQ(north.phase, ui::PhaseImage::DarkLeftLitRight);
     EXPECT_EQ(south.phase, ui::PhaseImage::LitLeftDarkRight);
     EXPECT_EQ(north.phaseTime, QString("03:05 PM"));
     EXPECT_EQ(north.apsisAndDeclination, "Apogee 03:12 AM Max South 11:40 AM ");
 
     d.Phase = 3;
-    EXPECT_EQ(ui::DayGraphLabelsFor(d, -1, loc, "AM", "PM").phase, ui::PhaseImage::FullMoon);
+    EXPECT_EQ(ui::DayGraphLabelsFor(d, -1, loc).phase, ui::PhaseImage::FullMoon);
     // A day without a phase keeps the label's text; the days beside a
     // perigee (-1) show no apsis.
     d.Phase = 0;
     d.ApsisType = -1;
     d.DeclType = 1;
-    const ui::DayGraphLabels plain = ui::DayGraphLabelsFor(d, 0, loc, "AM", "PM");
+    const ui::DayGraphLabels plain = ui::DayGraphLabelsFor(d, 0, loc);
     EXPECT_FALSE(plain.phase.has_value());
     EXPECT_FALSE(plain.phaseTime.has_value());
     EXPECT_EQ(plain.apsisAndDeclination, "Max North 11:40 AM ");
-    // Midnight and noon on the 12-hour clock.
-    EXPECT_EQ(ui::ClockTime(loc, testsupport::CivilJD(2002, 7, 15), "AM", "PM"), "12:00 AM");
-    EXPECT_EQ(ui::ClockTime(loc, testsupport::CivilJD(2002, 7, 15) + 0.5, "AM", "PM"), "12:00 PM");
 
     EXPECT_EQ(ui::DayGraphCaption(loc, testsupport::CivilJD(2002, 7, 15)),
               "Daily Conditions For 07/15/2002");

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
+#include "calendar_ui/month_grid.h"
+#include "calendar_ui/pictures.h"
 #include "calendar_ui/window_fixture.h"
 
 namespace {
@@ -77,6 +80,54 @@ TEST_F(DayInteractionTest, AClickOnClickSelectsTheDayAndComputesItOnceAtNoon) {
         EXPECT_EQ(Panel(), Major1Of(Sel().SelJD));
         EXPECT_EQ(FrameEdge(day20), qRgb(255, 0, 0));
         EXPECT_EQ(FrameEdge(day1), qRgb(192, 192, 192));
+    }
+}
+
+// Moving the selection on leaves the cell as it was before it was selected:
+// the frame covers the day number's top-left pixels, and they come back.
+TEST_F(DayInteractionTest, ACellTheSelectionLeavesLooksAsItDidBeforeItWasSelected) {
+    Start(QDate(2003, 2, 14));  // today, the 14th, is selected
+    ShowAt(2003, 2);
+    // A cell as the grid paints it when it was never selected.
+    ui::CellPictures pictures;
+    const ui::PhaseLegend legend = ui::PhaseLegendFor(0);
+    for (size_t i = 1; i <= 4; ++i) {
+        pictures.ratings[i] = ui::RatingPicture(static_cast<int>(i));
+        pictures.phaseIcons[i] = ui::PhasePicture(legend.icons[i]);
+    }
+    const core::MonthModel& m = state_.month;
+    const ui::MonthLayout layout{m.FirstCell, m.MonthDays, m.PrevMonthLength, m.MonthFirstDOY[2]};
+    const auto neverSelected = [&](int day) {
+        const ui::PictureSurface& shown = W().Txtpic(CellOf(day))->Surface();
+        ui::PictureSurface fresh(shown.Size());
+        fresh.SetFont(shown.Font());
+        ui::PaintDayCell(fresh, ui::MonthCellView(CellOf(day), layout, m.Year.YearDays), pictures);
+        return fresh.Image();
+    };
+    const auto image = [&](int day) { return W().Txtpic(CellOf(day))->Surface().Image(); };
+    ASSERT_EQ(image(3), neverSelected(3));
+    ASSERT_NE(image(14), neverSelected(14));  // the frame
+
+    // The day the month's refresh selected, then days a click selected.
+    Click(W().Txtpic(CellOf(20)));
+    EXPECT_EQ(image(14), neverSelected(14));
+    struct Case {
+        const char* name;
+        int day, next;
+    };
+    const Case kCases[] = {
+        {"a single digit", 3, 5},
+        {"two digits", 28, 10},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Click(W().Txtpic(CellOf(c.day)));
+        ASSERT_NE(image(c.day), neverSelected(c.day));
+        Click(W().Txtpic(CellOf(c.next)));
+        EXPECT_EQ(image(c.day), neverSelected(c.day));
+        // The top-left corner of the number in particular.
+        const QRect corner(0, 0, 6, 6);
+        EXPECT_EQ(image(c.day).copy(corner), neverSelected(c.day).copy(corner));
     }
 }
 
@@ -162,6 +213,36 @@ TEST_F(DayInteractionTest, TheBackgroundAndOtherMonthsEmptyTheDayLine) {
     // Coming back to the same cell shows its line again.
     Hover(W().Txtpic(CellOf(3)));
     EXPECT_EQ(W().Label(ui::MainLabel::DayLine)->text(), "Day 62  303 days remain");
+}
+
+// The day line names a day of the month shown: after a month step it names
+// the day the hovered cell now shows, and a cell that now shows a day of the
+// next month empties it.
+TEST_F(DayInteractionTest, TheDayLineFollowsTheMonthShown) {
+    Start(QDate(2003, 2, 14));
+    ShowAt(2003, 3);
+    const QLabel* line = W().Label(ui::MainLabel::DayLine);
+    const int cell = CellOf(3);  // Monday 3 March 2003
+    Hover(W().Txtpic(cell));
+    ASSERT_EQ(line->text().toStdString(), "Day 62  303 days remain");
+    // The month buttons lie beside the grid: the pointer goes straight there.
+    Click(W().IncMonth());
+    ASSERT_EQ(Sel().CalMonth, 4);
+    // The same cell holds Monday 7 April, day 97 of 2003.
+    EXPECT_EQ(line->text().toStdString(), "Day 97  268 days remain");
+    Hover(W().Txtpic(cell));
+    EXPECT_EQ(line->text().toStdString(), "Day 97  268 days remain");
+    // The year bar changes the year: Monday 5 April 2004, day 96 of a leap year.
+    ShowAt(2004, 4);
+    EXPECT_EQ(line->text().toStdString(), "Day 96  270 days remain");
+
+    // 31 March 2003 lies in the grid's last cell, which in April shows 5 May.
+    ShowAt(2003, 3);
+    Hover(W().Txtpic(CellOf(31)));
+    ASSERT_EQ(line->text().toStdString(), "Day 90  275 days remain");
+    Click(W().IncMonth());
+    EXPECT_TRUE(line->text().isEmpty());
+    EXPECT_EQ(Sel().LastHoverCell, -1);
 }
 
 TEST_F(DayInteractionTest, DayLineOfTheFirstAndLastDayOfALeapYear) {

@@ -25,6 +25,27 @@ TEST(DayLine, CountsTheDaysLeftAfterTheDay) {
     }
 }
 
+TEST(DayLine, OfACellInTheMonthShown) {
+    // March 2003: the 1st on a Saturday (cell 6), day 60 of the year.
+    struct Case {
+        const char* name;
+        int cell;
+        const char* want;
+    };
+    const Case kCases[] = {
+        {"the 1st", 6, "Day 60  305 days remain"},
+        {"the 31st in the last cell", 36, "Day 90  275 days remain"},
+        {"a day of February before it", 5, ""},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::CellDayLineText(c.cell, 6, 31, 60, 366), c.want);
+    }
+    // April 2003 from Tuesday (cell 2): the last cell shows 5 May.
+    EXPECT_EQ(ui::CellDayLineText(36, 2, 30, 91, 366), "");
+    EXPECT_EQ(ui::CellDayLineText(31, 2, 30, 91, 366), "Day 120  245 days remain");
+}
+
 TEST(HourBarUT, ShiftsByTheZone) {
     // US Central, 6 hours west: 21:00 local is 03:00 universal time of the
     // next day before any daylight shift, which the engine adds itself.

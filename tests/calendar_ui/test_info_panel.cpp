@@ -93,6 +93,36 @@ TEST(InfoPanel, TextsOfTheDay) {
     }
 }
 
+// A day the Sun does not rise or set: the figures' texts keep a stand-in
+// time of the search, the panel shows none; the day length stays.
+TEST(InfoPanel, SunriseAndSunsetNotOnTheDayShowStars) {
+    struct Case {
+        const char* name;
+        int16_t riseInDay, setInDay;
+        double dayLength;
+        const char *sunrise, *sunset, *length;
+    };
+    const Case kCases[] = {
+        {"polar night", 2, 2, 0, "*****", "*****", "0:00"},
+        {"midnight sun", 2, 2, 24, "*****", "*****", "24:00"},
+        {"a sunset only, the Sun rose the day before", 2, 0, 20.5, "*****", "06:05 PM", "20:30"},
+        {"a sunrise only", 0, 2, 17.25, "06:35 AM", "*****", "17:15"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        astro::EngineState s = Day();
+        s.SunTimesInDay[0][1] = c.riseInDay;
+        s.SunTimesInDay[0][3] = c.setInDay;
+        s.DayLength = c.dayLength;
+        const ui::InfoPanelView v = ui::InfoPanelFor(s, kLoc);
+        EXPECT_EQ(v.sunrise.text, c.sunrise);
+        EXPECT_EQ(v.sunset.text, c.sunset);
+        EXPECT_EQ(v.dayLength.text, c.length);
+        // The figures themselves are left as the engine wrote them.
+        EXPECT_EQ(s.SunriseText, "06:35 AM");
+    }
+}
+
 TEST(InfoPanel, MoonLineByAltitude) {
     astro::EngineState s = Day();
     s.AzAlt[2][2] = 0;

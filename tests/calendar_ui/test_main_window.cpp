@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -435,10 +436,21 @@ TEST_F(MainWindowTest, AnEstimatedTransitShowsItsWholeMarkedTime) {
         } else {
             EXPECT_EQ(major1->font(), W().font());
         }
+        // The other periods keep the window's face where their texts fit
+        // in it, and take the condensed one only where they do not.
         for (ui::MainLabel other :
-             {ui::MainLabel::Major2, ui::MainLabel::Minor1, ui::MainLabel::Minor2})
-            EXPECT_EQ(W().Label(other)->font(), W().font())
-                << W().Label(other)->text().toStdString();
+             {ui::MainLabel::Major2, ui::MainLabel::Minor1, ui::MainLabel::Minor2}) {
+            const QLabel* l = W().Label(other);
+            SCOPED_TRACE(l->text().toStdString());
+            const bool fitsInFace =
+                QFontMetricsF(W().font()).horizontalAdvance(l->text()) <= l->width();
+            if (fitsInFace) {
+                EXPECT_EQ(l->font(), W().font());
+            } else {
+                EXPECT_EQ(l->font().family(), "DejaVu Sans Condensed");
+                EXPECT_LE(QFontMetricsF(l->font()).horizontalAdvance(l->text()), l->width());
+            }
+        }
     }
     EXPECT_GT(marked, 0);
 }

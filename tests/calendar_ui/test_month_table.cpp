@@ -34,6 +34,28 @@ astro::EngineState Figures(double sunrise, double sunset, double rise, double se
     return e;
 }
 
+// The figures with one rise or set flagged as not on the day; the time the
+// figures keep for it stays, as the engine leaves one.
+enum class Event { Sunrise, Sunset, Moonrise, Moonset };
+astro::EngineState NotOnTheDay(astro::EngineState e, Event event) {
+    constexpr int16_t kNotOnTheDayFlag = 2;
+    switch (event) {
+        case Event::Sunrise:
+            e.SunTimesInDay[0][1] = kNotOnTheDayFlag;
+            break;
+        case Event::Sunset:
+            e.SunTimesInDay[0][3] = kNotOnTheDayFlag;
+            break;
+        case Event::Moonrise:
+            e.MoonEvents.RiseFlag = kNotOnTheDayFlag;
+            break;
+        case Event::Moonset:
+            e.MoonEvents.SetFlag = kNotOnTheDayFlag;
+            break;
+    }
+    return e;
+}
+
 TEST(MonthTable, CellsArePlaceholdersOnlyForStarredTexts) {
     EXPECT_EQ(ui::PRNTrue("06:12 A"), "06:12 A ");
     EXPECT_EQ(ui::PRNTrue("****"), kPlaceholder);
@@ -59,6 +81,20 @@ TEST(MonthTable, RowsAreTheDayAndEightCells) {
         {"a minor after midnight", 23,
          Figures(0.5, 12.0, 12.5, 0.25, 18.75, 0, "06:22 AM", "12:31 AM", "*******"),
          "23  12:30 A 12:00 P 12:30 P 12:15 A 06:45 P 06:22 A 12:31 A  XX:XX   \r\n"},
+        {"no moonset on the day: the neighbour's time is not shown", 15,
+         NotOnTheDay(Figures(7.25, 16.9, 11.2, 23.84, 17.6, 0, "05:12 AM", "11:22 AM", "11:41 PM"),
+                     Event::Moonset),
+         "15  07:15 A 04:54 P 11:12 A  XX:XX   05:36 P 05:12 A 11:22 A 11:41 P \r\n"},
+        {"no moonrise on the day", 28,
+         NotOnTheDay(Figures(7.1, 17.2, 23.55, 10.4, 5.1, 0, "05:25 PM", "11:03 PM", "*******"),
+                     Event::Moonrise),
+         "28  07:06 A 05:12 P  XX:XX   10:24 A 05:06 A 05:25 P 11:03 P  XX:XX   \r\n"},
+        {"polar night: neither sunrise nor sunset", 21,
+         NotOnTheDay(NotOnTheDay(Figures(11.53, 11.53, 9.5, 15.75, 12.6, 0, "01:02 AM", "06:50 AM",
+                                         "07:11 PM"),
+                                 Event::Sunrise),
+                     Event::Sunset),
+         "21   XX:XX    XX:XX   09:30 A 03:45 P 12:36 P 01:02 A 06:50 A 07:11 P \r\n"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -128,11 +164,12 @@ TEST(MonthTable, RowsOfAMonthMatchTheReferenceTimes) {
                                                         {5, "moon_transit_h"}};
         for (const auto& [cell, name] : kColumns) {
             const QString want = ref[col(name)];
-            if (cell == 5 && want.isEmpty()) {
-                EXPECT_EQ(cells[cell], "XX:XX");
+            // No rise, set or transit that day: the placeholder, never
+            // another day's time.
+            if (want.isEmpty()) {
+                EXPECT_EQ(cells[cell], "XX:XX") << name;
                 continue;
             }
-            if (want.isEmpty()) continue;  // no rise or set that day: shown as computed
             ASSERT_NE(cells[cell], "XX:XX") << name;
             // Minutes are cut, not rounded: the cell is up to a minute early.
             const double apart = MinutesApart(want.toDouble(), HoursOf(cells[cell]) + 0.5 / 60);
@@ -141,6 +178,8 @@ TEST(MonthTable, RowsOfAMonthMatchTheReferenceTimes) {
         }
     }
     EXPECT_TRUE(rows[12].contains(QStringLiteral(" XX:XX   "))) << "no transit on the 13th";
+    EXPECT_TRUE(rows[5].contains(QStringLiteral(" XX:XX   "))) << "no moonset on the 6th";
+    EXPECT_TRUE(rows[19].contains(QStringLiteral(" XX:XX   "))) << "no moonrise on the 20th";
     std::cout << "worst difference from the reference: " << worst << " min\n";
     // The shared figures are the month's last day's.
     EXPECT_EQ(ui::ShortTime(s.location, s.engine.SunTimes[0][1]), Cells(rows[30] + "\r\n")[1]);

@@ -1,0 +1,17 @@
+#include "calendar_ui/event_texts.h"
+
+#include <cmath>
+
+#include "astronomy/clock_text.h"
+
+namespace ui {
+
+QString EventClockText(const astro::LocationState& loc, double localJd) {
+    // A Julian Day begins at noon: local midnight is at .5. Taking the whole
+    // days off is exact, so the hours keep the instant's own precision.
+    const double days = localJd - 0.5;
+    const double hours = (days - std::floor(days)) * 24;
+    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, hours));
+}
+
+}  // namespace ui
