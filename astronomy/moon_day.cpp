@@ -147,15 +147,18 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, double hourBarUT, 
     s.MoonIllumPercent = IllumPercent(k);
 
     // Azimuth and altitude of the same instant, handed over in zone time.
-    s.AstroInput[1] = s.AstroResult[8];
-    s.AstroInput[2] = s.AstroResult[9];
-    s.AstroInput[3] = loc.CurLat;
-    s.AstroInput[4] = loc.CurLong;
+    namespace horizontalIn = HorizontalPositionInput;
+    namespace horizontalOut = HorizontalPositionResult;
+    s.AstroInput[horizontalIn::kRightAscension] = s.AstroResult[8];
+    s.AstroInput[horizontalIn::kDeclination] = s.AstroResult[9];
+    s.AstroInput[horizontalIn::kLatitude] = loc.CurLat;
+    s.AstroInput[horizontalIn::kLongitude] = loc.CurLong;
     s.AstroJD = jd + hourBarUT - loc.ZoneDays + loc.DstDays;
     HorizontalPosition(s, loc);
-    s.AzAlt[2][1] = s.AstroResult[1];
-    s.AzAlt[2][2] = s.AstroResult[2];
+    s.AzAlt[2][1] = s.AstroResult[horizontalOut::kAzimuth];
+    s.AzAlt[2][2] = s.AstroResult[horizontalOut::kAltitude];
 
+    // The parallactic angle reads the same input slots.
     s.AstroJD = jdHourBarUt;
     MoonParallacticAngle(s);
     s.MoonParAngle = s.AstroParAngle;

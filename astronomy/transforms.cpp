@@ -47,14 +47,16 @@ double HourAngle(EngineState& s, double jdUt, double lonDeg, double alpha, doubl
 }  // namespace
 
 void HorizontalPosition(EngineState& s, const LocationState& loc) {
+    namespace in = HorizontalPositionInput;
+    namespace out = HorizontalPositionResult;
     const double jdUt = s.AstroJD + loc.ZoneDays;
-    const double alpha = s.AstroInput[1];
-    const double delta = s.AstroInput[2];
-    const double phi = s.AstroInput[3] * DegToRad;
+    const double alpha = s.AstroInput[in::kRightAscension];
+    const double delta = s.AstroInput[in::kDeclination];
+    const double phi = s.AstroInput[in::kLatitude] * DegToRad;
     Nutation(s, jdUt);
     const double epsilon = MeanObliquity(jdUt) + s.NutObl;
     s.TrueObliquity = epsilon;
-    const double h = HourAngle(s, jdUt, s.AstroInput[4], alpha, epsilon);
+    const double h = HourAngle(s, jdUt, s.AstroInput[in::kLongitude], alpha, epsilon);
     double sinH, cosH, sinPhi, cosPhi, sinDelta, cosDelta;
     SinCos(h, sinH, cosH);
     SinCos(phi, sinPhi, cosPhi);
@@ -62,16 +64,17 @@ void HorizontalPosition(EngineState& s, const LocationState& loc) {
     const double azimuth =
         Modulo(Atan2(cosH * sinPhi - cosPhi * std::tan(delta), sinH) + Pi, TwoPi);
     const double altitude = ArcSin(sinPhi * sinDelta + cosDelta * cosPhi * cosH);
-    s.AstroResult[1] = azimuth;
-    s.AstroResult[2] = altitude;
+    s.AstroResult[out::kAzimuth] = azimuth;
+    s.AstroResult[out::kAltitude] = altitude;
 }
 
 void MoonParallacticAngle(EngineState& s) {
+    namespace in = MoonParallacticAngleInput;
     const double jd = s.AstroJD;
-    const double alpha = s.AstroInput[1];
-    const double delta = s.AstroInput[2];
-    const double phi = s.AstroInput[3] * DegToRad;
-    const double lonDeg = s.AstroInput[4] * DegToRad * RadToDeg;
+    const double alpha = s.AstroInput[in::kRightAscension];
+    const double delta = s.AstroInput[in::kDeclination];
+    const double phi = s.AstroInput[in::kLatitude] * DegToRad;
+    const double lonDeg = s.AstroInput[in::kLongitude] * DegToRad * RadToDeg;
     Nutation(s, jd);
     const double epsilon = MeanObliquity(jd);
     s.TrueObliquity = epsilon;

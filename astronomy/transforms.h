@@ -11,14 +11,32 @@ namespace astro {
 // obliquity.
 void EclipticToEquatorial(EngineState& s, double lambda, double beta, double epsilon);
 
+// The AstroInput slots HorizontalPosition reads.
+namespace HorizontalPositionInput {
+inline constexpr int kRightAscension = 1;  // radians
+inline constexpr int kDeclination = 2;     // radians
+inline constexpr int kLatitude = 3;        // degrees, north positive
+inline constexpr int kLongitude = 4;       // degrees, west positive
+}  // namespace HorizontalPositionInput
+
+// The AstroResult slots HorizontalPosition writes; it touches no other.
+namespace HorizontalPositionResult {
+inline constexpr int kAzimuth = 1;   // radians from north through east, [0, 2 Pi)
+inline constexpr int kAltitude = 2;  // radians
+}  // namespace HorizontalPositionResult
+
+// MoonParallacticAngle reads the body and the observer from the same slots.
+namespace MoonParallacticAngleInput = HorizontalPositionInput;
+
 // Azimuth (from north through east, [0, 2 Pi)) and geometric altitude of the
-// body at AstroInput 1 (right ascension) and 2 (declination), seen from
-// latitude AstroInput 3 and longitude AstroInput 4, at s.AstroJD in zone time
-// (universal time less loc.ZoneDays). Writes AstroResult 1 and 2.
+// body at the right ascension and declination of the input slots, seen from
+// their latitude and longitude, at s.AstroJD in zone time (universal time less
+// loc.ZoneDays). Writes the two result slots.
 void HorizontalPosition(EngineState& s, const LocationState& loc);
 
-// Parallactic angle of the body of AstroInput 1..4 at s.AstroJD in universal
-// time, into s.AstroParAngle, (-pi, pi]: positive west of the meridian.
+// Parallactic angle of the body and observer of the input slots at s.AstroJD
+// in universal time, into s.AstroParAngle, (-pi, pi]: positive west of the
+// meridian.
 void MoonParallacticAngle(EngineState& s);
 
 }  // namespace astro
