@@ -166,11 +166,12 @@ void ApparentFromEarth(EngineState& s, double jde, const EarthHeliocentric& e) {
     s.SunLon = Modulo(s.SunLon + s.NutLon - kAberration / s.SunDist, TwoPi);
     EclipticToEquatorial(s, s.SunLon, s.SunLat, s.TrueObliquity);
 
-    s.AstroResult[1] = s.SunLon;
-    s.AstroResult[2] = s.SunLat;
-    s.AstroResult[3] = s.SunDist;
-    s.AstroResult[4] = s.EquRA;
-    s.AstroResult[5] = s.EquDec;
+    namespace out = SunApparentPositionResult;
+    s.AstroResult[out::kLongitude] = s.SunLon;
+    s.AstroResult[out::kLatitude] = s.SunLat;
+    s.AstroResult[out::kDistance] = s.SunDist;
+    s.AstroResult[out::kRightAscension] = s.EquRA;
+    s.AstroResult[out::kDeclination] = s.EquDec;
 }
 
 }  // namespace
@@ -211,8 +212,8 @@ void SunApparentPositionsOfDays(EngineState& s, double jde, std::array<double, 3
     SumSeries<3>(p, u, tau, earth);
     for (int i = 0; i < 3; ++i) {
         ApparentFromEarth(s, jde + i - 1, earth[i]);
-        ra[i] = s.AstroResult[4];
-        dec[i] = s.AstroResult[5];
+        ra[i] = s.AstroResult[SunApparentPositionResult::kRightAscension];
+        dec[i] = s.AstroResult[SunApparentPositionResult::kDeclination];
     }
 }
 

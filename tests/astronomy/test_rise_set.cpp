@@ -89,8 +89,8 @@ Body SunAround(double jd) {
     double a[3], d[3];
     for (int i = 0; i < 3; ++i) {
         astro::SunApparentPosition(s, jd + i - 1);
-        a[i] = s.AstroResult[4];
-        d[i] = s.AstroResult[5];
+        a[i] = s.AstroResult[astro::SunApparentPositionResult::kRightAscension];
+        d[i] = s.AstroResult[astro::SunApparentPositionResult::kDeclination];
     }
     return {a[0], d[0], a[1], d[1], a[2], d[2]};
 }
