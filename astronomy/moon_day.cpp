@@ -48,16 +48,17 @@ void MoonRiseTransitSetOf(EngineState& s, const LocationState& loc, double jd, b
 
     // Hours after 0 h UT into local clock hours.
     const double toLocal = 24 * (loc.ZoneDays + loc.DstDays);
+    namespace out = RiseTransitSetResult;
     MoonEventsRecord& ev = s.MoonEvents;
-    ev.Rise = Modulo(s.AstroResult[2] - toLocal, 24);
-    ev.Transit = Modulo(s.AstroResult[1] - toLocal, 24);
-    ev.Set = Modulo(s.AstroResult[3] - toLocal, 24);
-    ev.RiseAzimuth = s.AstroResult[5];
-    ev.TransitAltitude = s.AstroResult[4];
-    ev.SetAzimuth = s.AstroResult[6];
-    ev.RiseFlag = static_cast<int16_t>(s.AstroResult[11]);
-    ev.TransitFlag = static_cast<int16_t>(s.AstroResult[10]);
-    ev.SetFlag = static_cast<int16_t>(s.AstroResult[12]);
+    ev.Rise = Modulo(s.AstroResult[out::kRise] - toLocal, 24);
+    ev.Transit = Modulo(s.AstroResult[out::kTransit] - toLocal, 24);
+    ev.Set = Modulo(s.AstroResult[out::kSet] - toLocal, 24);
+    ev.RiseAzimuth = s.AstroResult[out::kRiseAzimuth];
+    ev.TransitAltitude = s.AstroResult[out::kTransitAltitude];
+    ev.SetAzimuth = s.AstroResult[out::kSetAzimuth];
+    ev.RiseFlag = static_cast<int16_t>(s.AstroResult[out::kRiseFlag]);
+    ev.TransitFlag = static_cast<int16_t>(s.AstroResult[out::kTransitFlag]);
+    ev.SetFlag = static_cast<int16_t>(s.AstroResult[out::kSetFlag]);
     ev.NoRiseSet = s.RiseSetFlag;
 }
 
