@@ -33,8 +33,8 @@ void MoonRiseTransitSetOf(EngineState& s, const LocationState& loc, double jd, b
         s.AstroJD = d + i - 1;
         if (i == 2 && fullLastPlace) {
             MoonPosition(s, s.AstroJD);
-            alpha[i] = s.AstroResult[8];
-            delta[i] = s.AstroResult[9];
+            alpha[i] = s.AstroResult[MoonPositionResult::kRightAscension];
+            delta[i] = s.AstroResult[MoonPositionResult::kDeclination];
         } else {
             const MoonPlace p = MoonApparentPlace(s, s.AstroJD, i == 1);
             alpha[i] = p.alpha;
@@ -142,16 +142,17 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, double hourBarUT, 
     const double jdHourBarUt = jd + hourBarUT + loc.DstDays;
     s.AstroJD = jdHourBarUt;
     MoonPosition(s, s.AstroJD);
-    const double k = s.AstroResult[5];
-    const double chi = s.AstroResult[6];
+    namespace moonOut = MoonPositionResult;
+    const double k = s.AstroResult[moonOut::kIlluminatedFraction];
+    const double chi = s.AstroResult[moonOut::kBrightLimbAngle];
     s.MoonWaxing = WaxingFlag(chi);
     s.MoonIllumPercent = IllumPercent(k);
 
     // Azimuth and altitude of the same instant, handed over in zone time.
     namespace horizontalIn = HorizontalPositionInput;
     namespace horizontalOut = HorizontalPositionResult;
-    s.AstroInput[horizontalIn::kRightAscension] = s.AstroResult[8];
-    s.AstroInput[horizontalIn::kDeclination] = s.AstroResult[9];
+    s.AstroInput[horizontalIn::kRightAscension] = s.AstroResult[moonOut::kRightAscension];
+    s.AstroInput[horizontalIn::kDeclination] = s.AstroResult[moonOut::kDeclination];
     s.AstroInput[horizontalIn::kLatitude] = loc.CurLat;
     s.AstroInput[horizontalIn::kLongitude] = loc.CurLong;
     s.AstroJD = jd + hourBarUT - loc.ZoneDays + loc.DstDays;
