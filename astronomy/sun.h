@@ -52,6 +52,21 @@ struct EarthHeliocentric {
 // The VSOP sums L, B and R at tau Julian millennia from J2000.0 (TD).
 EarthHeliocentric EarthPosition(double tau);
 
+// The Sun's apparent place of one instant.
+struct SunPlace {
+    double lambda;      // apparent longitude, radians, [0, 2 Pi)
+    double beta;        // latitude, radians
+    double distanceAu;  // astronomical units
+    double alpha;       // apparent right ascension, radians
+    double delta;       // apparent declination, radians
+};
+
+// The place at jde (dynamical time; no Delta T is added) as
+// SunApparentPosition computes it, for a caller outside the engine: the
+// argument and result blocks are left alone. Sets SunLon, SunLat, SunDist,
+// NutLon, NutObl, TrueObliquity, EquRA and EquDec as SunApparentPosition does.
+SunPlace SunApparentPlace(EngineState& s, double jde);
+
 // The AstroResult slots SunApparentPosition writes; it leaves the others.
 namespace SunApparentPositionResult {
 inline constexpr int kLongitude = 1;       // apparent, radians, [0, 2 Pi)

@@ -11,6 +11,21 @@ namespace astro {
 // obliquity.
 void EclipticToEquatorial(EngineState& s, double lambda, double beta, double epsilon);
 
+// A body's place in the sky of an observer, radians.
+struct HorizontalPlace {
+    double azimuth;   // from north through east, [0, 2 Pi)
+    double altitude;  // geometric: no refraction, no parallax
+};
+
+// The place of the body at right ascension alpha and declination delta
+// (radians) seen from the current location (loc.CurLat, loc.CurLong) at jdZone
+// in zone time (universal time less loc.ZoneDays), as HorizontalPosition
+// computes it, for a caller outside the engine: the argument and result
+// blocks are left alone. Sets NutLon, NutObl and TrueObliquity as
+// HorizontalPosition does.
+HorizontalPlace HorizontalPlaceAt(EngineState& s, const LocationState& loc, double jdZone,
+                                  double alpha, double delta);
+
 // The AstroInput slots HorizontalPosition reads.
 namespace HorizontalPositionInput {
 inline constexpr int kRightAscension = 1;  // radians

@@ -145,6 +145,32 @@ TEST(SunApparentPosition, On1992October13) {
     EXPECT_NEAR(s.TrueObliquity, astro::MeanObliquity(jde) + s.NutObl, 1e-16);
 }
 
+// The value for a caller outside the engine, on 1992 October 13.0 TD: the
+// worked example's apparent longitude, the routine's place to the last bit,
+// the blocks left as they were.
+TEST(SunApparentPlace, On1992October13) {
+    const double jde = 2448908.5;
+    astro::EngineState s;
+    s.AstroInput.fill(99);
+    s.AstroResult.fill(99);
+    const astro::SunPlace p = astro::SunApparentPlace(s, jde);
+    EXPECT_NEAR(p.lambda, 3.4890189570, 2e-9);
+    for (const double slot : s.AstroInput)
+        EXPECT_EQ(slot, 99);
+    for (const double slot : s.AstroResult)
+        EXPECT_EQ(slot, 99);
+
+    astro::EngineState block;
+    astro::SunApparentPosition(block, jde);
+    EXPECT_EQ(p.lambda, block.AstroResult[sunOut::kLongitude]);
+    EXPECT_EQ(p.beta, block.AstroResult[sunOut::kLatitude]);
+    EXPECT_EQ(p.distanceAu, block.AstroResult[sunOut::kDistance]);
+    EXPECT_EQ(p.alpha, block.AstroResult[sunOut::kRightAscension]);
+    EXPECT_EQ(p.delta, block.AstroResult[sunOut::kDeclination]);
+    EXPECT_EQ(s.SunLon, block.SunLon);
+    EXPECT_EQ(s.TrueObliquity, block.TrueObliquity);
+}
+
 // Across the March equinox the corrected longitude passes 0; it is reduced
 // into [0, 2 Pi), values a little below 0 becoming a little below 2 Pi.
 TEST(SunApparentPosition, LongitudeStaysInOneTurnAcrossTheEquinox) {

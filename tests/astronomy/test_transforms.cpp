@@ -99,6 +99,36 @@ TEST(Transforms, HorizontalPositionOfVenus) {
     EXPECT_NEAR(s.AstroResult[horizontalOut::kAltitude] * RadToDeg, 15.125, 0.002);
 }
 
+// The value for a caller outside the engine: the same place from the
+// current location, the blocks left as they were.
+TEST(Transforms, HorizontalPlaceOfVenusFromTheCurrentLocation) {
+    astro::LocationState loc;
+    loc.CurLat = 38.921388888888885;
+    loc.CurLong = 77.06555555555555;
+    loc.ZoneHours = 5;
+    loc.ZoneDays = 5.0 / 24;
+    astro::EngineState s;
+    s.AstroInput.fill(99);
+    s.AstroResult.fill(99);
+    const astro::HorizontalPlace p =
+        astro::HorizontalPlaceAt(s, loc, kVenusZoneJD, 6.061865995220404, -0.1172842349606625);
+    EXPECT_NEAR(p.azimuth * RadToDeg, 248.034, 0.002);
+    EXPECT_NEAR(p.altitude * RadToDeg, 15.125, 0.002);
+    for (const double slot : s.AstroInput)
+        EXPECT_EQ(slot, 99);
+    for (const double slot : s.AstroResult)
+        EXPECT_EQ(slot, 99);
+
+    astro::EngineState block;
+    SetVenus(block);
+    block.AstroJD = kVenusZoneJD;
+    astro::HorizontalPosition(block, loc);
+    EXPECT_EQ(p.azimuth, block.AstroResult[horizontalOut::kAzimuth]);
+    EXPECT_EQ(p.altitude, block.AstroResult[horizontalOut::kAltitude]);
+    EXPECT_EQ(s.NutLon, block.NutLon);
+    EXPECT_EQ(s.TrueObliquity, block.TrueObliquity);
+}
+
 // The instant is zone time; the zone turns it into universal time, so the
 // zone time of one zone and the universal time of zone 0 give one position,
 // while universal time given as zone time moves the body by five hours.
