@@ -149,12 +149,9 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, double hourBarUT, 
     s.MoonIllumPercent = IllumPercent(k);
 
     // Azimuth and altitude of the same instant, handed over in zone time.
-    namespace horizontalIn = HorizontalPositionInput;
     namespace horizontalOut = HorizontalPositionResult;
-    s.AstroInput[horizontalIn::kRightAscension] = s.AstroResult[moonOut::kRightAscension];
-    s.AstroInput[horizontalIn::kDeclination] = s.AstroResult[moonOut::kDeclination];
-    s.AstroInput[horizontalIn::kLatitude] = loc.CurLat;
-    s.AstroInput[horizontalIn::kLongitude] = loc.CurLong;
+    SetHorizontalInput(s, loc, s.AstroResult[moonOut::kRightAscension],
+                       s.AstroResult[moonOut::kDeclination]);
     s.AstroJD = jd + hourBarUT - loc.ZoneDays + loc.DstDays;
     HorizontalPosition(s, loc);
     s.AzAlt[2][1] = s.AstroResult[horizontalOut::kAzimuth];

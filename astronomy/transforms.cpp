@@ -71,6 +71,14 @@ HorizontalPlace HorizontalPlaceAt(EngineState& s, const LocationState& loc, doub
     return HorizontalOf(s, loc.ZoneDays, jdZone, alpha, delta, loc.CurLat, loc.CurLong);
 }
 
+void SetHorizontalInput(EngineState& s, const LocationState& loc, double alpha, double delta) {
+    namespace in = HorizontalPositionInput;
+    s.AstroInput[in::kRightAscension] = alpha;
+    s.AstroInput[in::kDeclination] = delta;
+    s.AstroInput[in::kLatitude] = loc.CurLat;
+    s.AstroInput[in::kLongitude] = loc.CurLong;
+}
+
 void HorizontalPosition(EngineState& s, const LocationState& loc) {
     namespace in = HorizontalPositionInput;
     namespace out = HorizontalPositionResult;

@@ -43,6 +43,11 @@ inline constexpr int kAltitude = 2;  // radians
 // MoonParallacticAngle reads the body and the observer from the same slots.
 namespace MoonParallacticAngleInput = HorizontalPositionInput;
 
+// Fills the input slots of HorizontalPosition and MoonParallacticAngle: the
+// body at right ascension alpha and declination delta (radians), seen from
+// the current location.
+void SetHorizontalInput(EngineState& s, const LocationState& loc, double alpha, double delta);
+
 // Azimuth (from north through east, [0, 2 Pi)) and geometric altitude of the
 // body at the right ascension and declination of the input slots, seen from
 // their latitude and longitude, at s.AstroJD in zone time (universal time less
