@@ -121,7 +121,7 @@ TEST(MoonPosition, PlaceOfTheWorkedExample) {
 }
 
 // Near L' = 0 with a negative longitude sum the apparent longitude lies just
-// below a full turn, and one just above a full turn is reduced in slot 1.
+// below a full turn, and one just above a full turn is reduced in the longitude slot.
 TEST(MoonPosition, LongitudeStaysInOneTurn) {
     astro::EngineState s;
     int below = 0, above = 0;
