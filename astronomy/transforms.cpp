@@ -46,8 +46,11 @@ double HourAngle(EngineState& s, double jdUt, double lonDeg, double alpha, doubl
 
 // Azimuth and altitude of right ascension alpha and declination delta seen
 // from latDeg and lonDeg (degrees, west positive) at jdZone in zone time.
-HorizontalPlace HorizontalOf(EngineState& s, double zoneDays, double jdZone, double alpha,
-                             double delta, double latDeg, double lonDeg) {
+// Inlined into both callers, so that sharing it costs neither a call.
+[[gnu::always_inline]] inline HorizontalPlace HorizontalOf(EngineState& s, double zoneDays,
+                                                           double jdZone, double alpha,
+                                                           double delta, double latDeg,
+                                                           double lonDeg) {
     const double jdUt = jdZone + zoneDays;
     const double phi = latDeg * DegToRad;
     Nutation(s, jdUt);
@@ -69,14 +72,6 @@ HorizontalPlace HorizontalOf(EngineState& s, double zoneDays, double jdZone, dou
 HorizontalPlace HorizontalPlaceAt(EngineState& s, const LocationState& loc, double jdZone,
                                   double alpha, double delta) {
     return HorizontalOf(s, loc.ZoneDays, jdZone, alpha, delta, loc.CurLat, loc.CurLong);
-}
-
-void SetHorizontalInput(EngineState& s, const LocationState& loc, double alpha, double delta) {
-    namespace in = HorizontalPositionInput;
-    s.AstroInput[in::kRightAscension] = alpha;
-    s.AstroInput[in::kDeclination] = delta;
-    s.AstroInput[in::kLatitude] = loc.CurLat;
-    s.AstroInput[in::kLongitude] = loc.CurLong;
 }
 
 void HorizontalPosition(EngineState& s, const LocationState& loc) {

@@ -46,7 +46,14 @@ namespace MoonParallacticAngleInput = HorizontalPositionInput;
 // Fills the input slots of HorizontalPosition and MoonParallacticAngle: the
 // body at right ascension alpha and declination delta (radians), seen from
 // the current location.
-void SetHorizontalInput(EngineState& s, const LocationState& loc, double alpha, double delta);
+inline void SetHorizontalInput(EngineState& s, const LocationState& loc, double alpha,
+                               double delta) {
+    namespace in = HorizontalPositionInput;
+    s.AstroInput[in::kRightAscension] = alpha;
+    s.AstroInput[in::kDeclination] = delta;
+    s.AstroInput[in::kLatitude] = loc.CurLat;
+    s.AstroInput[in::kLongitude] = loc.CurLong;
+}
 
 // Azimuth (from north through east, [0, 2 Pi)) and geometric altitude of the
 // body at the right ascension and declination of the input slots, seen from
