@@ -173,27 +173,27 @@ void MoonPosition(EngineState& s, double jd) {
     const MoonPhase phase = MoonPhaseAngle(p.lambda, p.beta, p.distanceKm, s.SunLon, s.SunDist);
     const double chi = Modulo(BrightLimbAngle(s.SunRA, s.SunDec, p.alpha, p.delta), TwoPi);
 
+    namespace out = MoonPositionResult;
     auto& r = s.AstroResult;
-    r[1] = Modulo(p.lambda, TwoPi);
-    r[2] = p.beta;
-    r[3] = p.distanceKm;
-    r[4] = parallax;
-    r[5] = phase.k;
-    r[6] = chi;
-    r[7] = diameter;
-    r[8] = p.alpha;
-    r[9] = p.delta;
-    r[10] = lib.axisAngle;
-    r[11] = semidiameter;
-    r[12] = lib.l;
-    r[13] = lib.b;
-    r[14] = lib.lOptical;
-    r[15] = lib.bOptical;
-    r[16] = lib.lPhysical;
-    r[17] = lib.bPhysical;
-    r[18] = 0;
-    r[19] = 0;
-    r[20] = 0;
+    r[out::kLongitude] = Modulo(p.lambda, TwoPi);
+    r[out::kLatitude] = p.beta;
+    r[out::kDistance] = p.distanceKm;
+    r[out::kParallax] = parallax;
+    r[out::kIlluminatedFraction] = phase.k;
+    r[out::kBrightLimbAngle] = chi;
+    r[out::kApparentDiameter] = diameter;
+    r[out::kRightAscension] = p.alpha;
+    r[out::kDeclination] = p.delta;
+    r[out::kAxisAngle] = lib.axisAngle;
+    r[out::kSemidiameter] = semidiameter;
+    r[out::kLibrationLongitude] = lib.l;
+    r[out::kLibrationLatitude] = lib.b;
+    r[out::kOpticalLibrationLongitude] = lib.lOptical;
+    r[out::kOpticalLibrationLatitude] = lib.bOptical;
+    r[out::kPhysicalLibrationLongitude] = lib.lPhysical;
+    r[out::kPhysicalLibrationLatitude] = lib.bPhysical;
+    for (int i = out::kFirstCleared; i <= out::kLastCleared; ++i)
+        r[i] = 0;
 }
 
 }  // namespace astro

@@ -70,14 +70,33 @@ MoonPlace MoonApparentPlace(EngineState& s, double jd, bool withDistance);
 // Equatorial horizontal parallax, radians, of the Moon at distanceKm.
 double MoonParallax(double distanceKm);
 
-// The Moon's place at jd, taken as given (no Delta T is added), into
-// s.AstroResult 1..20: 1 apparent longitude, 2 latitude (radians), 3 distance
-// (km), 4 equatorial horizontal parallax (radians), 5 illuminated fraction,
-// 6 position angle of the bright limb, 7 apparent diameter (degrees),
-// 8 apparent right ascension, 9 declination, 10 position angle of the axis,
-// 11 semidiameter (arcseconds), 12 and 13 total librations in longitude and
-// latitude, 14 and 15 the optical, 16 and 17 the physical ones (radians),
-// 18..20 zero. Also sets NutLon, NutObl, TrueObliquity, the Sun's SunLon,
+// The AstroResult slots MoonPosition writes: all twenty.
+namespace MoonPositionResult {
+inline constexpr int kLongitude = 1;            // apparent, radians, [0, 2 Pi)
+inline constexpr int kLatitude = 2;             // radians
+inline constexpr int kDistance = 3;             // Earth's centre to Moon's centre, km
+inline constexpr int kParallax = 4;             // equatorial horizontal parallax, radians
+inline constexpr int kIlluminatedFraction = 5;  // 0..1
+inline constexpr int kBrightLimbAngle = 6;      // position angle of the bright limb, radians
+inline constexpr int kApparentDiameter = 7;     // degrees
+inline constexpr int kRightAscension = 8;       // apparent, radians
+inline constexpr int kDeclination = 9;          // apparent, radians
+inline constexpr int kAxisAngle = 10;           // position angle of the axis, radians
+inline constexpr int kSemidiameter = 11;        // arcseconds
+// Librations, radians: the totals, the optical and the physical parts.
+inline constexpr int kLibrationLongitude = 12;
+inline constexpr int kLibrationLatitude = 13;
+inline constexpr int kOpticalLibrationLongitude = 14;
+inline constexpr int kOpticalLibrationLatitude = 15;
+inline constexpr int kPhysicalLibrationLongitude = 16;
+inline constexpr int kPhysicalLibrationLatitude = 17;
+// The rest of the block, set to 0.
+inline constexpr int kFirstCleared = 18;
+inline constexpr int kLastCleared = 20;
+}  // namespace MoonPositionResult
+
+// The Moon's place at jd, taken as given (no Delta T is added), into the
+// result slots. Also sets NutLon, NutObl, TrueObliquity, the Sun's SunLon,
 // SunLat, SunDist, SunRA, SunDec, and leaves the Sun's place in EquRA, EquDec.
 void MoonPosition(EngineState& s, double jd);
 

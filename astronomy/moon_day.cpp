@@ -33,8 +33,8 @@ void MoonRiseTransitSetOf(EngineState& s, const LocationState& loc, double jd, b
         s.AstroJD = d + i - 1;
         if (i == 2 && fullLastPlace) {
             MoonPosition(s, s.AstroJD);
-            alpha[i] = s.AstroResult[8];
-            delta[i] = s.AstroResult[9];
+            alpha[i] = s.AstroResult[MoonPositionResult::kRightAscension];
+            delta[i] = s.AstroResult[MoonPositionResult::kDeclination];
         } else {
             const MoonPlace p = MoonApparentPlace(s, s.AstroJD, i == 1);
             alpha[i] = p.alpha;
@@ -48,16 +48,17 @@ void MoonRiseTransitSetOf(EngineState& s, const LocationState& loc, double jd, b
 
     // Hours after 0 h UT into local clock hours.
     const double toLocal = 24 * (loc.ZoneDays + loc.DstDays);
+    namespace out = RiseTransitSetResult;
     MoonEventsRecord& ev = s.MoonEvents;
-    ev.Rise = Modulo(s.AstroResult[2] - toLocal, 24);
-    ev.Transit = Modulo(s.AstroResult[1] - toLocal, 24);
-    ev.Set = Modulo(s.AstroResult[3] - toLocal, 24);
-    ev.RiseAzimuth = s.AstroResult[5];
-    ev.TransitAltitude = s.AstroResult[4];
-    ev.SetAzimuth = s.AstroResult[6];
-    ev.RiseFlag = static_cast<int16_t>(s.AstroResult[11]);
-    ev.TransitFlag = static_cast<int16_t>(s.AstroResult[10]);
-    ev.SetFlag = static_cast<int16_t>(s.AstroResult[12]);
+    ev.Rise = Modulo(s.AstroResult[out::kRise] - toLocal, 24);
+    ev.Transit = Modulo(s.AstroResult[out::kTransit] - toLocal, 24);
+    ev.Set = Modulo(s.AstroResult[out::kSet] - toLocal, 24);
+    ev.RiseAzimuth = s.AstroResult[out::kRiseAzimuth];
+    ev.TransitAltitude = s.AstroResult[out::kTransitAltitude];
+    ev.SetAzimuth = s.AstroResult[out::kSetAzimuth];
+    ev.RiseFlag = static_cast<int16_t>(s.AstroResult[out::kRiseFlag]);
+    ev.TransitFlag = static_cast<int16_t>(s.AstroResult[out::kTransitFlag]);
+    ev.SetFlag = static_cast<int16_t>(s.AstroResult[out::kSetFlag]);
     ev.NoRiseSet = s.RiseSetFlag;
 }
 
@@ -141,21 +142,22 @@ void MoonDayFigures(EngineState& s, const LocationState& loc, double hourBarUT, 
     const double jdHourBarUt = jd + hourBarUT + loc.DstDays;
     s.AstroJD = jdHourBarUt;
     MoonPosition(s, s.AstroJD);
-    const double k = s.AstroResult[5];
-    const double chi = s.AstroResult[6];
+    namespace moonOut = MoonPositionResult;
+    const double k = s.AstroResult[moonOut::kIlluminatedFraction];
+    const double chi = s.AstroResult[moonOut::kBrightLimbAngle];
     s.MoonWaxing = WaxingFlag(chi);
     s.MoonIllumPercent = IllumPercent(k);
 
     // Azimuth and altitude of the same instant, handed over in zone time.
-    s.AstroInput[1] = s.AstroResult[8];
-    s.AstroInput[2] = s.AstroResult[9];
-    s.AstroInput[3] = loc.CurLat;
-    s.AstroInput[4] = loc.CurLong;
+    namespace horizontalOut = HorizontalPositionResult;
+    SetHorizontalInput(s, loc, s.AstroResult[moonOut::kRightAscension],
+                       s.AstroResult[moonOut::kDeclination]);
     s.AstroJD = jd + hourBarUT - loc.ZoneDays + loc.DstDays;
     HorizontalPosition(s, loc);
-    s.AzAlt[2][1] = s.AstroResult[1];
-    s.AzAlt[2][2] = s.AstroResult[2];
+    s.AzAlt[2][1] = s.AstroResult[horizontalOut::kAzimuth];
+    s.AzAlt[2][2] = s.AstroResult[horizontalOut::kAltitude];
 
+    // The parallactic angle reads the same input slots.
     s.AstroJD = jdHourBarUt;
     MoonParallacticAngle(s);
     s.MoonParAngle = s.AstroParAngle;

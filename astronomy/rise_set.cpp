@@ -259,29 +259,33 @@ void FirstRiseAndSet(int status, double m0, double halfArc, double& rise, double
 void SetRiseTransitInput(EngineState& s, const LocationState& loc, double d,
                          std::span<const double, 3> alpha, std::span<const double, 3> delta,
                          double h0) {
+    namespace in = RiseTransitSetInput;
     s.AstroJD = d;
-    s.AstroInput[1] = loc.CurLong;
-    s.AstroInput[2] = loc.CurLat;
-    for (int i = 0; i < 3; ++i) {
-        s.AstroInput[3 + 2 * i] = alpha[i];
-        s.AstroInput[4 + 2 * i] = delta[i];
-    }
-    s.AstroInput[9] = h0;
-    s.AstroInput[10] = loc.ZoneHours + 24 * loc.DstDays;  // local clock to universal time
+    s.AstroInput[in::kLongitude] = loc.CurLong;
+    s.AstroInput[in::kLatitude] = loc.CurLat;
+    s.AstroInput[in::kRightAscensionDayBefore] = alpha[0];
+    s.AstroInput[in::kDeclinationDayBefore] = delta[0];
+    s.AstroInput[in::kRightAscensionDay] = alpha[1];
+    s.AstroInput[in::kDeclinationDay] = delta[1];
+    s.AstroInput[in::kRightAscensionDayAfter] = alpha[2];
+    s.AstroInput[in::kDeclinationDayAfter] = delta[2];
+    s.AstroInput[in::kRiseAltitude] = h0;
+    s.AstroInput[in::kHoursToUniversal] = loc.ZoneHours + 24 * loc.DstDays;
 }
 
 RiseTransitDay PrepareRiseTransitDay(EngineState& s) {
+    namespace in = RiseTransitSetInput;
     RiseTransitDay r;
     const double d0 = s.AstroJD;
-    r.lon = s.AstroInput[1] * DegToRad;
-    const double phi = s.AstroInput[2] * DegToRad;
-    r.a1 = s.AstroInput[3];
-    r.d1 = s.AstroInput[4];
-    r.a2 = s.AstroInput[5];
-    r.d2 = s.AstroInput[6];
-    r.a3 = s.AstroInput[7];
-    r.d3 = s.AstroInput[8];
-    r.dz = s.AstroInput[10] / 24;
+    r.lon = s.AstroInput[in::kLongitude] * DegToRad;
+    const double phi = s.AstroInput[in::kLatitude] * DegToRad;
+    r.a1 = s.AstroInput[in::kRightAscensionDayBefore];
+    r.d1 = s.AstroInput[in::kDeclinationDayBefore];
+    r.a2 = s.AstroInput[in::kRightAscensionDay];
+    r.d2 = s.AstroInput[in::kDeclinationDay];
+    r.a3 = s.AstroInput[in::kRightAscensionDayAfter];
+    r.d3 = s.AstroInput[in::kDeclinationDayAfter];
+    r.dz = s.AstroInput[in::kHoursToUniversal] / 24;
     r.deltaT = DeltaT(d0);
     r.theta0 = SiderealTime(s, d0) * 15 * DegToRad;
 
@@ -448,20 +452,21 @@ void RiseTransitSetAt(EngineState& s, const RiseTransitDay& day, double h0) {
     if (flag[1] == 0) riseAz = azimuthAt(m[1]);
     if (flag[2] == 0) setAz = TwoPi - azimuthAt(m[2]);
 
-    s.AstroResult[1] = 24 * m[0];
-    s.AstroResult[2] = 24 * m[1];
-    s.AstroResult[3] = 24 * m[2];
-    s.AstroResult[4] = day.transitAlt;
-    s.AstroResult[5] = riseAz;
-    s.AstroResult[6] = setAz;
-    s.AstroResult[10] = flag[0];
-    s.AstroResult[11] = flag[1];
-    s.AstroResult[12] = flag[2];
+    namespace out = RiseTransitSetResult;
+    s.AstroResult[out::kTransit] = 24 * m[0];
+    s.AstroResult[out::kRise] = 24 * m[1];
+    s.AstroResult[out::kSet] = 24 * m[2];
+    s.AstroResult[out::kTransitAltitude] = day.transitAlt;
+    s.AstroResult[out::kRiseAzimuth] = riseAz;
+    s.AstroResult[out::kSetAzimuth] = setAz;
+    s.AstroResult[out::kTransitFlag] = flag[0];
+    s.AstroResult[out::kRiseFlag] = flag[1];
+    s.AstroResult[out::kSetFlag] = flag[2];
     s.RiseSetFlag = static_cast<int16_t>(status);
 }
 
 void RiseTransitSet(EngineState& s) {
-    RiseTransitSetAt(s, PrepareRiseTransitDay(s), s.AstroInput[9]);
+    RiseTransitSetAt(s, PrepareRiseTransitDay(s), s.AstroInput[RiseTransitSetInput::kRiseAltitude]);
 }
 
 }  // namespace astro

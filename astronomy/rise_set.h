@@ -7,26 +7,53 @@
 
 namespace astro {
 
+// The AstroInput slots RiseTransitSet reads; AstroJD holds the Julian Day of
+// 0 h of the date.
+namespace RiseTransitSetInput {
+inline constexpr int kLongitude = 1;  // observer, degrees, west positive
+inline constexpr int kLatitude = 2;   // observer, degrees, north positive
+// The body's apparent place at 0 h TD of the day before, the day and the day
+// after, radians.
+inline constexpr int kRightAscensionDayBefore = 3;
+inline constexpr int kDeclinationDayBefore = 4;
+inline constexpr int kRightAscensionDay = 5;
+inline constexpr int kDeclinationDay = 6;
+inline constexpr int kRightAscensionDayAfter = 7;
+inline constexpr int kDeclinationDayAfter = 8;
+inline constexpr int kRiseAltitude = 9;       // h0, the centre's altitude at rise and set, radians
+inline constexpr int kHoursToUniversal = 10;  // hours from local clock time to universal time
+}  // namespace RiseTransitSetInput
+
+// The AstroResult slots RiseTransitSet writes; it leaves the others.
+namespace RiseTransitSetResult {
+// Hours after 0 h UT of the date, not reduced to a day.
+inline constexpr int kTransit = 1;
+inline constexpr int kRise = 2;
+inline constexpr int kSet = 3;
+// Radians, azimuths from the north; 1 when the event is not inside the local
+// day.
+inline constexpr int kTransitAltitude = 4;
+inline constexpr int kRiseAzimuth = 5;
+inline constexpr int kSetAzimuth = 6;
+// 0 when the event falls inside the local day, 2 when not.
+inline constexpr int kTransitFlag = 10;
+inline constexpr int kRiseFlag = 11;
+inline constexpr int kSetFlag = 12;
+}  // namespace RiseTransitSetResult
+
 // From the body's apparent places at 0 h TD of the day before, the day and
 // the day after, finds the upper transit and the crossings of altitude h0.
 // A day has a rise (set) when the body's centre, its place interpolated from
 // the three, crosses h0 upwards (downwards) inside the local day; on a day
 // with two of a kind the first is given.
 //
-// In: AstroInput 1 longitude (degrees, west positive), 2 latitude (degrees),
-// 3..8 alpha1, delta1, alpha2, delta2, alpha3, delta3 (radians), 9 h0
-// (radians), 10 hours from local clock time to universal time; AstroJD the
-// Julian Day of 0 h of the date.
-// Out: AstroResult 1 transit, 2 rise, 3 set (hours after 0 h UT of the date,
-// not reduced), 4 transit altitude, 5 rise azimuth, 6 set azimuth (radians,
-// from the north; each with the body's place interpolated to the event's own
-// instant; 1 when the event is not inside the local day), 10..12 the in-day flags of
-// transit, rise, set (0 inside, 2 not); RiseSetFlag 0 crosses h0 in the local
-// day, 1 above h0 all the local day, -1 below h0 all the local day. Where an
-// event is not inside the day its hours are what the search settled on (as a
-// rule the event of a neighbouring day); without crossings rise and set hold
-// the first estimates (one instant, the first transit estimate or half a day
-// from it).
+// Reads the input slots and AstroJD; writes the result slots (the altitude
+// and azimuths each with the body's place interpolated to the event's own
+// instant) and RiseSetFlag: 0 crosses h0 in the local day, 1 above h0 all the
+// local day, -1 below h0 all the local day. Where an event is not inside the
+// day its hours are what the search settled on (as a rule the event of a
+// neighbouring day); without crossings rise and set hold the first estimates
+// (one instant, the first transit estimate or half a day from it).
 void RiseTransitSet(EngineState& s);
 
 // What RiseTransitSet finds before it reads h0, for the searches of one body's
@@ -52,11 +79,12 @@ struct RiseTransitDay {
     Place turn{};
 };
 
-// Reads AstroJD and AstroInput as RiseTransitSet does, all but slot 9.
+// Reads AstroJD and AstroInput as RiseTransitSet does, all but the rise
+// altitude.
 RiseTransitDay PrepareRiseTransitDay(EngineState& s);
 
 // RiseTransitSet of the prepared day for the altitude h0 (radians): the same
-// AstroResult and RiseSetFlag.
+// result slots and RiseSetFlag.
 void RiseTransitSetAt(EngineState& s, const RiseTransitDay& day, double h0);
 
 // Fills AstroJD and AstroInput for RiseTransitSet on the local date whose

@@ -54,8 +54,12 @@ SeasonInstant SeasonOfYear(double year, int row) {
 }
 
 void EquinoxesSolstices(EngineState& s, double year) {
+    namespace out = EquinoxesSolsticesResult;
+    // The slot of each row of SeasonMeanCoef.
+    constexpr int kSlots[] = {out::kMarchEquinox, out::kJuneSolstice, out::kSeptemberEquinox,
+                              out::kDecemberSolstice};
     for (int row = 0; row < 4; ++row)
-        s.AstroResult[static_cast<size_t>(row) + 1] = SeasonOfYear(year, row).JDE;
+        s.AstroResult[kSlots[row]] = SeasonOfYear(year, row).JDE;
 }
 
 }  // namespace astro

@@ -34,9 +34,17 @@ struct SeasonInstant {
 // Event `row` (0..3, as SeasonMeanCoef) of the calendar year `year`.
 SeasonInstant SeasonOfYear(double year, int row);
 
+// The AstroResult slots EquinoxesSolstices writes, each a JDE (dynamical
+// time); it touches no other.
+namespace EquinoxesSolsticesResult {
+inline constexpr int kMarchEquinox = 1;
+inline constexpr int kJuneSolstice = 2;
+inline constexpr int kSeptemberEquinox = 3;
+inline constexpr int kDecemberSolstice = 4;
+}  // namespace EquinoxesSolsticesResult
+
 // The March equinox, June solstice, September equinox and December solstice
-// of `year` as JDE (dynamical time) into s.AstroResult[1..4]; no other slot
-// is touched.
+// of `year` into the result slots.
 void EquinoxesSolstices(EngineState& s, double year);
 
 }  // namespace astro

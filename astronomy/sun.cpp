@@ -148,7 +148,7 @@ void SumSeries(const Prepared& p, const FrequencyUnits<N>& units, const std::arr
 
 // The steps after the heliocentric coordinates: geocentric, the FK5 frame,
 // nutation, aberration and the equatorial coordinates of date.
-void ApparentFromEarth(EngineState& s, double jde, const EarthHeliocentric& e) {
+SunPlace ApparentFromEarth(EngineState& s, double jde, const EarthHeliocentric& e) {
     // The latitude correction is taken at the geometric longitude itself;
     // the longitude is not reduced again after the FK5 shift.
     double theta = Modulo(e.L + Pi, TwoPi);
@@ -165,12 +165,16 @@ void ApparentFromEarth(EngineState& s, double jde, const EarthHeliocentric& e) {
 
     s.SunLon = Modulo(s.SunLon + s.NutLon - kAberration / s.SunDist, TwoPi);
     EclipticToEquatorial(s, s.SunLon, s.SunLat, s.TrueObliquity);
+    return {s.SunLon, s.SunLat, s.SunDist, s.EquRA, s.EquDec};
+}
 
-    s.AstroResult[1] = s.SunLon;
-    s.AstroResult[2] = s.SunLat;
-    s.AstroResult[3] = s.SunDist;
-    s.AstroResult[4] = s.EquRA;
-    s.AstroResult[5] = s.EquDec;
+void WriteSunResult(EngineState& s, const SunPlace& p) {
+    namespace out = SunApparentPositionResult;
+    s.AstroResult[out::kLongitude] = p.lambda;
+    s.AstroResult[out::kLatitude] = p.beta;
+    s.AstroResult[out::kDistance] = p.distanceAu;
+    s.AstroResult[out::kRightAscension] = p.alpha;
+    s.AstroResult[out::kDeclination] = p.delta;
 }
 
 }  // namespace
@@ -187,8 +191,12 @@ EarthHeliocentric EarthPosition(double tau) {
     return out[0];
 }
 
+SunPlace SunApparentPlace(EngineState& s, double jde) {
+    return ApparentFromEarth(s, jde, EarthPosition((jde - 2451545.0) / 365250));
+}
+
 void SunApparentPosition(EngineState& s, double jde) {
-    ApparentFromEarth(s, jde, EarthPosition((jde - 2451545.0) / 365250));
+    WriteSunResult(s, SunApparentPlace(s, jde));
 }
 
 void SunApparentPositionsOfDays(EngineState& s, double jde, std::array<double, 3>& ra,
@@ -209,11 +217,13 @@ void SunApparentPositionsOfDays(EngineState& s, double jde, std::array<double, 3
     }
     std::array<EarthHeliocentric, 3> earth;
     SumSeries<3>(p, u, tau, earth);
+    SunPlace place{};
     for (int i = 0; i < 3; ++i) {
-        ApparentFromEarth(s, jde + i - 1, earth[i]);
-        ra[i] = s.AstroResult[4];
-        dec[i] = s.AstroResult[5];
+        place = ApparentFromEarth(s, jde + i - 1, earth[i]);
+        ra[i] = place.alpha;
+        dec[i] = place.delta;
     }
+    WriteSunResult(s, place);
 }
 
 }  // namespace astro

@@ -52,11 +52,34 @@ struct EarthHeliocentric {
 // The VSOP sums L, B and R at tau Julian millennia from J2000.0 (TD).
 EarthHeliocentric EarthPosition(double tau);
 
+// The Sun's apparent place of one instant.
+struct SunPlace {
+    double lambda;      // apparent longitude, radians, [0, 2 Pi)
+    double beta;        // latitude, radians
+    double distanceAu;  // astronomical units
+    double alpha;       // apparent right ascension, radians
+    double delta;       // apparent declination, radians
+};
+
+// The place at jde (dynamical time; no Delta T is added) as
+// SunApparentPosition computes it, for a caller outside the engine: the
+// argument and result blocks are left alone. Sets SunLon, SunLat, SunDist,
+// NutLon, NutObl, TrueObliquity, EquRA and EquDec as SunApparentPosition does.
+SunPlace SunApparentPlace(EngineState& s, double jde);
+
+// The AstroResult slots SunApparentPosition writes; it leaves the others.
+namespace SunApparentPositionResult {
+inline constexpr int kLongitude = 1;       // apparent, radians, [0, 2 Pi)
+inline constexpr int kLatitude = 2;        // radians
+inline constexpr int kDistance = 3;        // astronomical units
+inline constexpr int kRightAscension = 4;  // apparent, radians
+inline constexpr int kDeclination = 5;     // apparent, radians
+}  // namespace SunApparentPositionResult
+
 // Apparent geocentric place of the Sun at jde (dynamical time; no Delta T is
-// added). Writes AstroResult 1 apparent longitude in [0, 2 Pi), 2 latitude,
-// 3 distance (AU), 4 apparent right ascension, 5 apparent declination
-// (radians); also SunLon, SunLat, SunDist, NutLon, NutObl, TrueObliquity,
-// EquRA, EquDec. AstroResult 6..20, SunRA and SunDec are left alone.
+// added) into the result slots; also SunLon, SunLat, SunDist, NutLon, NutObl,
+// TrueObliquity, EquRA, EquDec. The other AstroResult slots, SunRA and SunDec
+// are left alone.
 void SunApparentPosition(EngineState& s, double jde);
 
 // The Sun's apparent right ascension ra and declination dec (radians) at

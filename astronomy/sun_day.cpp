@@ -33,22 +33,23 @@ void SunRiseSetTwilight(EngineState& s, const LocationState& loc, double jd) {
     const RiseTransitDay day = PrepareRiseTransitDay(s);
     for (int k = 0; k < 4; ++k) {
         const double h0 = k == 0 ? kSunriseAltitude : -6 * k * DegToRad;
-        s.AstroInput[9] = h0;
+        s.AstroInput[RiseTransitSetInput::kRiseAltitude] = h0;
         RiseTransitSetAt(s, day, h0);
 
         // Whatever event the search settled on is stored, also one just
         // outside the local day; the status and in-day flags say which.
-        s.SunTimes[k][1] = Modulo(s.AstroResult[2] - toLocalHours, 24);
-        s.SunTimes[k][2] = Modulo(s.AstroResult[1] - toLocalHours, 24);
-        s.SunTimes[k][3] = Modulo(s.AstroResult[3] - toLocalHours, 24);
+        namespace out = RiseTransitSetResult;
+        s.SunTimes[k][1] = Modulo(s.AstroResult[out::kRise] - toLocalHours, 24);
+        s.SunTimes[k][2] = Modulo(s.AstroResult[out::kTransit] - toLocalHours, 24);
+        s.SunTimes[k][3] = Modulo(s.AstroResult[out::kSet] - toLocalHours, 24);
         s.SunTimesStatus[k] = s.RiseSetFlag;
-        s.SunTimesInDay[k][1] = static_cast<int16_t>(s.AstroResult[11]);
-        s.SunTimesInDay[k][2] = static_cast<int16_t>(s.AstroResult[10]);
-        s.SunTimesInDay[k][3] = static_cast<int16_t>(s.AstroResult[12]);
+        s.SunTimesInDay[k][1] = static_cast<int16_t>(s.AstroResult[out::kRiseFlag]);
+        s.SunTimesInDay[k][2] = static_cast<int16_t>(s.AstroResult[out::kTransitFlag]);
+        s.SunTimesInDay[k][3] = static_cast<int16_t>(s.AstroResult[out::kSetFlag]);
         if (k == 0) {
-            s.SunTimes[0][4] = s.AstroResult[5];
-            s.SunTimes[0][5] = s.AstroResult[4];
-            s.SunTimes[0][6] = s.AstroResult[6];
+            s.SunTimes[0][4] = s.AstroResult[out::kRiseAzimuth];
+            s.SunTimes[0][5] = s.AstroResult[out::kTransitAltitude];
+            s.SunTimes[0][6] = s.AstroResult[out::kSetAzimuth];
         }
     }
 }

@@ -44,17 +44,19 @@ double HourAngle(EngineState& s, double jdUt, double lonDeg, double alpha, doubl
     return Modulo(hh * 15 * DegToRad, TwoPi);
 }
 
-}  // namespace
-
-void HorizontalPosition(EngineState& s, const LocationState& loc) {
-    const double jdUt = s.AstroJD + loc.ZoneDays;
-    const double alpha = s.AstroInput[1];
-    const double delta = s.AstroInput[2];
-    const double phi = s.AstroInput[3] * DegToRad;
+// Azimuth and altitude of right ascension alpha and declination delta seen
+// from latDeg and lonDeg (degrees, west positive) at jdZone in zone time.
+// Inlined into both callers, so that sharing it costs neither a call.
+[[gnu::always_inline]] inline HorizontalPlace HorizontalOf(EngineState& s, double zoneDays,
+                                                           double jdZone, double alpha,
+                                                           double delta, double latDeg,
+                                                           double lonDeg) {
+    const double jdUt = jdZone + zoneDays;
+    const double phi = latDeg * DegToRad;
     Nutation(s, jdUt);
     const double epsilon = MeanObliquity(jdUt) + s.NutObl;
     s.TrueObliquity = epsilon;
-    const double h = HourAngle(s, jdUt, s.AstroInput[4], alpha, epsilon);
+    const double h = HourAngle(s, jdUt, lonDeg, alpha, epsilon);
     double sinH, cosH, sinPhi, cosPhi, sinDelta, cosDelta;
     SinCos(h, sinH, cosH);
     SinCos(phi, sinPhi, cosPhi);
@@ -62,16 +64,33 @@ void HorizontalPosition(EngineState& s, const LocationState& loc) {
     const double azimuth =
         Modulo(Atan2(cosH * sinPhi - cosPhi * std::tan(delta), sinH) + Pi, TwoPi);
     const double altitude = ArcSin(sinPhi * sinDelta + cosDelta * cosPhi * cosH);
-    s.AstroResult[1] = azimuth;
-    s.AstroResult[2] = altitude;
+    return {azimuth, altitude};
+}
+
+}  // namespace
+
+HorizontalPlace HorizontalPlaceAt(EngineState& s, const LocationState& loc, double jdZone,
+                                  double alpha, double delta) {
+    return HorizontalOf(s, loc.ZoneDays, jdZone, alpha, delta, loc.CurLat, loc.CurLong);
+}
+
+void HorizontalPosition(EngineState& s, const LocationState& loc) {
+    namespace in = HorizontalPositionInput;
+    namespace out = HorizontalPositionResult;
+    const HorizontalPlace p = HorizontalOf(
+        s, loc.ZoneDays, s.AstroJD, s.AstroInput[in::kRightAscension],
+        s.AstroInput[in::kDeclination], s.AstroInput[in::kLatitude], s.AstroInput[in::kLongitude]);
+    s.AstroResult[out::kAzimuth] = p.azimuth;
+    s.AstroResult[out::kAltitude] = p.altitude;
 }
 
 void MoonParallacticAngle(EngineState& s) {
+    namespace in = MoonParallacticAngleInput;
     const double jd = s.AstroJD;
-    const double alpha = s.AstroInput[1];
-    const double delta = s.AstroInput[2];
-    const double phi = s.AstroInput[3] * DegToRad;
-    const double lonDeg = s.AstroInput[4] * DegToRad * RadToDeg;
+    const double alpha = s.AstroInput[in::kRightAscension];
+    const double delta = s.AstroInput[in::kDeclination];
+    const double phi = s.AstroInput[in::kLatitude] * DegToRad;
+    const double lonDeg = s.AstroInput[in::kLongitude] * DegToRad * RadToDeg;
     Nutation(s, jd);
     const double epsilon = MeanObliquity(jd);
     s.TrueObliquity = epsilon;

@@ -81,8 +81,13 @@ void YearEvents(EngineState& s, const LocationState& loc, int calYear, YearModel
     // universal time less the daylight-saving offset; its local day also
     // takes off the zone.
     EquinoxesSolstices(s, calYear);
+    namespace seasons = EquinoxesSolsticesResult;
+    // The slot of each season code, 1 the March equinox to 4 the December
+    // solstice.
+    constexpr int kSeasonSlots[] = {0, seasons::kMarchEquinox, seasons::kJuneSolstice,
+                                    seasons::kSeptemberEquinox, seasons::kDecemberSolstice};
     for (int16_t e = 1; e <= 4; ++e) {
-        const double jde = s.AstroResult[static_cast<size_t>(e)];
+        const double jde = s.AstroResult[kSeasonSlots[e]];
         const double seasonJD = LessDeltaT(jde) - loc.DstDays;
         const int d = LocalDay(year, seasonJD - loc.ZoneDays);
         if (d < 1 || d > year.YearLength) continue;

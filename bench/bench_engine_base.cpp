@@ -20,16 +20,15 @@ BENCHMARK(BM_Nutation);
 static void BM_HorizontalPosition(benchmark::State& state) {
     astro::EngineState s;
     astro::LocationState loc;
+    loc.CurLat = 38.921388888888885;
+    loc.CurLong = 77.06555555555555;
     loc.ZoneDays = 5.0 / 24;
     double jd = 2446896.0979166664;
     for (auto _ : state) {
-        s.AstroInput[1] = 6.061865995220404;
-        s.AstroInput[2] = -0.1172842349606625;
-        s.AstroInput[3] = 38.921388888888885;
-        s.AstroInput[4] = 77.06555555555555;
+        astro::SetHorizontalInput(s, loc, 6.061865995220404, -0.1172842349606625);
         s.AstroJD = jd;
         astro::HorizontalPosition(s, loc);
-        benchmark::DoNotOptimize(s.AstroResult[1]);
+        benchmark::DoNotOptimize(s.AstroResult);
         jd += 0.37;
     }
 }

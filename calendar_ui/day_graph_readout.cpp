@@ -107,21 +107,19 @@ QString StripTooltip(const DayGraphTimes& t, const astro::LocationState& loc, do
 
 SkyPositions PositionsAt(astro::EngineState& s, const astro::LocationState& loc, double jdLocal) {
     const double ut = jdLocal + loc.ZoneDays + loc.DstDays;
-    auto horizontal = [&](double ra, double dec, double& az, double& alt) {
-        s.AstroJD = jdLocal + loc.DstDays;
-        s.AstroInput[1] = ra;
-        s.AstroInput[2] = dec;
-        s.AstroInput[3] = loc.CurLat;
-        s.AstroInput[4] = loc.CurLong;
-        astro::HorizontalPosition(s, loc);
-        az = s.AstroResult[1];
-        alt = s.AstroResult[2];
-    };
+    const double jdZone = jdLocal + loc.DstDays;
     SkyPositions p;
-    astro::SunApparentPosition(s, ut);
-    horizontal(s.AstroResult[4], s.AstroResult[5], p.sunAzimuth, p.sunAltitude);
-    astro::MoonPosition(s, ut);
-    horizontal(s.AstroResult[8], s.AstroResult[9], p.moonAzimuth, p.moonAltitude);
+    const astro::SunPlace sun = astro::SunApparentPlace(s, ut);
+    const astro::HorizontalPlace sunSky =
+        astro::HorizontalPlaceAt(s, loc, jdZone, sun.alpha, sun.delta);
+    p.sunAzimuth = sunSky.azimuth;
+    p.sunAltitude = sunSky.altitude;
+    // The direction alone: the distance does not move the geocentric place.
+    const astro::MoonPlace moon = astro::MoonApparentPlace(s, ut, false);
+    const astro::HorizontalPlace moonSky =
+        astro::HorizontalPlaceAt(s, loc, jdZone, moon.alpha, moon.delta);
+    p.moonAzimuth = moonSky.azimuth;
+    p.moonAltitude = moonSky.altitude;
     s.AzAlt[1][1] = p.sunAzimuth;
     s.AzAlt[1][2] = p.sunAltitude;
     s.AzAlt[2][1] = p.moonAzimuth;

@@ -41,9 +41,9 @@ struct SkyPositions {
     double moonAzimuth = 0, moonAltitude = 0;
 };
 
-// The positions at jdLocal, a local date and clock time as a Julian Day, by
-// the engine's routines in the order SunApparentPosition, HorizontalPosition,
-// MoonPosition, HorizontalPosition. Leaves them in s.AzAlt.
+// The positions at jdLocal, a local date and clock time as a Julian Day: the
+// Sun's and the Moon's apparent places of that instant in universal time,
+// seen from the current location. Leaves them in s.AzAlt.
 SkyPositions PositionsAt(astro::EngineState& s, const astro::LocationState& loc, double jdLocal);
 
 // An altitude in whole degrees (halves to even), a blank before it when not

@@ -17,6 +17,8 @@ namespace {
 using astro::DegToRad;
 using astro::RadToDeg;
 
+namespace moonOut = astro::MoonPositionResult;
+
 constexpr double kJd1992 = 2448724.5;
 
 TEST(MoonTables, RowsMatchTheirDataFiles) {
@@ -75,7 +77,9 @@ TEST(MoonPosition, MeanArgumentsAndSumsOfTheWorkedExample) {
 
 TEST(MoonPosition, PlaceOfTheWorkedExample) {
     astro::EngineState s;
-    s.AstroResult[18] = s.AstroResult[19] = s.AstroResult[20] = 7;  // left by another routine
+    // Left by another routine.
+    for (int i = moonOut::kFirstCleared; i <= moonOut::kLastCleared; ++i)
+        s.AstroResult[i] = 7;
     s.AstroJD = kJd1992;
     astro::MoonPosition(s, s.AstroJD);
     const auto& r = s.AstroResult;
@@ -90,26 +94,25 @@ TEST(MoonPosition, PlaceOfTheWorkedExample) {
         {"lambda before nutation", (a.lp + sums.l * DegToRad) * RadToDeg, 133.162660, 2e-6},
         {"nutation in longitude", s.NutLon * RadToDeg, 0.0046, 0.0001},
         {"true obliquity", s.TrueObliquity * RadToDeg, 23.4406, 0.0001},
-        {"apparent lambda", r[1] * RadToDeg, 133.1673, 0.0001},
-        {"beta", r[2] * RadToDeg, -3.229127, 2e-6},
-        {"distance (km)", r[3], 368409.7, 0.05},
-        {"parallax", r[4] * RadToDeg, 0.991990, 1e-6},
-        {"apparent diameter (deg)", r[7], 0.540589, 1e-6},
-        {"alpha", r[8] * RadToDeg, 134.6885, 0.0001},
-        {"delta", r[9] * RadToDeg, 13.7684, 0.0001},
-        {"semidiameter (arcsec)", r[11], 973.03, 0.005},
+        {"apparent lambda", r[moonOut::kLongitude] * RadToDeg, 133.1673, 0.0001},
+        {"beta", r[moonOut::kLatitude] * RadToDeg, -3.229127, 2e-6},
+        {"distance (km)", r[moonOut::kDistance], 368409.7, 0.05},
+        {"parallax", r[moonOut::kParallax] * RadToDeg, 0.991990, 1e-6},
+        {"apparent diameter (deg)", r[moonOut::kApparentDiameter], 0.540589, 1e-6},
+        {"alpha", r[moonOut::kRightAscension] * RadToDeg, 134.6885, 0.0001},
+        {"delta", r[moonOut::kDeclination] * RadToDeg, 13.7684, 0.0001},
+        {"semidiameter (arcsec)", r[moonOut::kSemidiameter], 973.03, 0.005},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(c.got, c.want, c.tol);
     }
-    EXPECT_EQ(r[18], 0);
-    EXPECT_EQ(r[19], 0);
-    EXPECT_EQ(r[20], 0);
+    for (int i = moonOut::kFirstCleared; i <= moonOut::kLastCleared; ++i)
+        EXPECT_EQ(r[i], 0) << i;
     // The transform of the Sun comes last: EquRA and EquDec hold the Sun's place.
     EXPECT_EQ(s.EquRA, s.SunRA);
     EXPECT_EQ(s.EquDec, s.SunDec);
-    EXPECT_NE(s.EquRA, r[8]);
+    EXPECT_NE(s.EquRA, r[moonOut::kRightAscension]);
 
     // Nothing is carried from one call into the next.
     const auto first = s.AstroResult;
@@ -118,7 +121,7 @@ TEST(MoonPosition, PlaceOfTheWorkedExample) {
 }
 
 // Near L' = 0 with a negative longitude sum the apparent longitude lies just
-// below a full turn, and one just above a full turn is reduced in slot 1.
+// below a full turn, and one just above a full turn is reduced in the longitude slot.
 TEST(MoonPosition, LongitudeStaysInOneTurn) {
     astro::EngineState s;
     int below = 0, above = 0;
@@ -129,15 +132,15 @@ TEST(MoonPosition, LongitudeStaysInOneTurn) {
         if (a.lp > 0.15 && a.lp < astro::TwoPi - 0.15) continue;
         astro::MoonPosition(s, jd);
         const double raw = a.lp + astro::MoonPeriodicSums(a).l * DegToRad + s.NutLon;
-        ASSERT_GE(s.AstroResult[1], 0);
-        ASSERT_LT(s.AstroResult[1], astro::TwoPi);
+        ASSERT_GE(s.AstroResult[moonOut::kLongitude], 0);
+        ASSERT_LT(s.AstroResult[moonOut::kLongitude], astro::TwoPi);
         if (raw < 0) {
             ++below;
-            EXPECT_NEAR(s.AstroResult[1], raw + astro::TwoPi, 1e-12);
+            EXPECT_NEAR(s.AstroResult[moonOut::kLongitude], raw + astro::TwoPi, 1e-12);
         }
         if (raw >= astro::TwoPi) {
             ++above;
-            EXPECT_NEAR(s.AstroResult[1], raw - astro::TwoPi, 1e-12);
+            EXPECT_NEAR(s.AstroResult[moonOut::kLongitude], raw - astro::TwoPi, 1e-12);
         }
     }
     EXPECT_GT(below, 0);

@@ -152,7 +152,8 @@ TEST(MoonDayFigures, MatchesTheReferenceDays) {
             const double ut = jd + loc.ZoneDays + ev.Transit / 24;
             astro::EngineState place;
             astro::MoonPosition(place, ut + astro::DeltaT(ut) / 86400);
-            const double decDeg = place.AstroResult[9] * RadToDeg;
+            const double decDeg =
+                place.AstroResult[astro::MoonPositionResult::kDeclination] * RadToDeg;
             const double wantAlt = 90 - std::fabs(loc.CurLat - decDeg);
             const double deg = std::fabs(ev.TransitAltitude * RadToDeg - wantAlt);
             t.transitAltDeg = std::max(t.transitAltDeg, deg);
@@ -368,7 +369,8 @@ TEST(MoonDayFigures, HourBarFiguresBelongToOneInstantUnderDaylightTime) {
     astro::MoonDayFigures(s, loc, hourBarUT, jd);
     astro::EngineState place;
     astro::MoonPosition(place, jd + hourBarUT + loc.DstDays);
-    const double h0 = 0.7275 * place.AstroResult[4] - 0.0099483767363676683;
+    const double h0 =
+        0.7275 * place.AstroResult[astro::MoonPositionResult::kParallax] - 0.0099483767363676683;
     EXPECT_NEAR(s.AzAlt[2][2], h0, 0.05 * DegToRad);
     EXPECT_NEAR(s.AzAlt[2][1] * RadToDeg, kReferenceRiseAzimuthDeg, 0.1);
 

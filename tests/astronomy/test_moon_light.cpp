@@ -15,6 +15,8 @@ namespace {
 
 using astro::RadToDeg;
 
+namespace moonOut = astro::MoonPositionResult;
+
 constexpr double kJd1992 = 2448724.5;
 
 TEST(SunPosition, LongitudeAndDistance) {
@@ -43,12 +45,13 @@ TEST(MoonLight, PhaseAndBrightLimbOfTheWorkedExample) {
     const auto& r = s.AstroResult;
     // SunLon is the apparent one now: the geometric longitude plus the nutation.
     EXPECT_NEAR(s.SunLon * RadToDeg, 22.340971 + s.NutLon * RadToDeg, 2e-6);
-    const astro::MoonPhase phase = astro::MoonPhaseAngle(r[1], r[2], r[3], s.SunLon, s.SunDist);
+    const astro::MoonPhase phase = astro::MoonPhaseAngle(
+        r[moonOut::kLongitude], r[moonOut::kLatitude], r[moonOut::kDistance], s.SunLon, s.SunDist);
     EXPECT_NEAR(phase.psi * RadToDeg, 110.787, 0.001);
     EXPECT_NEAR(phase.i * RadToDeg, 69.081, 0.001);
     EXPECT_NEAR(phase.k, 0.6785, 0.0001);
-    EXPECT_EQ(r[5], phase.k);
-    EXPECT_NEAR(r[6] * RadToDeg, 285.0, 0.05);
+    EXPECT_EQ(r[moonOut::kIlluminatedFraction], phase.k);
+    EXPECT_NEAR(r[moonOut::kBrightLimbAngle] * RadToDeg, 285.0, 0.05);
 }
 
 TEST(MoonLight, LibrationsAndAxisOfTheWorkedExample) {
@@ -70,16 +73,22 @@ TEST(MoonLight, LibrationsAndAxisOfTheWorkedExample) {
     // The optical libration in longitude takes the apparent longitude, with
     // its nutation, so it is -1.201 degrees rather than the published -1.206.
     const Case kCases[] = {
-        {"axis P", 10, 15.08, 0.005}, {"l", 12, -1.227, 0.0005}, {"b", 13, 4.200, 0.0005},
-        {"l'", 14, -1.201, 0.0005},   {"b'", 15, 4.194, 0.0005}, {"l''", 16, -0.025, 0.0005},
-        {"b''", 17, 0.006, 0.0005},
+        {"axis P", moonOut::kAxisAngle, 15.08, 0.005},
+        {"l", moonOut::kLibrationLongitude, -1.227, 0.0005},
+        {"b", moonOut::kLibrationLatitude, 4.200, 0.0005},
+        {"l'", moonOut::kOpticalLibrationLongitude, -1.201, 0.0005},
+        {"b'", moonOut::kOpticalLibrationLatitude, 4.194, 0.0005},
+        {"l''", moonOut::kPhysicalLibrationLongitude, -0.025, 0.0005},
+        {"b''", moonOut::kPhysicalLibrationLatitude, 0.006, 0.0005},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(r[c.slot] * RadToDeg, c.wantDeg, c.tolDeg);
     }
-    EXPECT_DOUBLE_EQ(r[12], r[14] + r[16]);
-    EXPECT_DOUBLE_EQ(r[13], r[15] + r[17]);
+    EXPECT_DOUBLE_EQ(r[moonOut::kLibrationLongitude], r[moonOut::kOpticalLibrationLongitude] +
+                                                          r[moonOut::kPhysicalLibrationLongitude]);
+    EXPECT_DOUBLE_EQ(r[moonOut::kLibrationLatitude], r[moonOut::kOpticalLibrationLatitude] +
+                                                         r[moonOut::kPhysicalLibrationLatitude]);
 }
 
 TEST(MoonLight, WaxingAndWaningAroundNewAndFullMoon) {
@@ -96,9 +105,9 @@ TEST(MoonLight, WaxingAndWaningAroundNewAndFullMoon) {
         SCOPED_TRACE(c.name);
         astro::EngineState s;
         astro::MoonPosition(s, c.jdUt);
-        EXPECT_NEAR(s.AstroResult[5], c.k, 0.0005);
-        EXPECT_NEAR(s.AstroResult[6] * RadToDeg, c.chiDeg, 0.05);
-        EXPECT_EQ(s.AstroResult[6] > astro::Pi, c.waxing);
+        EXPECT_NEAR(s.AstroResult[moonOut::kIlluminatedFraction], c.k, 0.0005);
+        EXPECT_NEAR(s.AstroResult[moonOut::kBrightLimbAngle] * RadToDeg, c.chiDeg, 0.05);
+        EXPECT_EQ(s.AstroResult[moonOut::kBrightLimbAngle] > astro::Pi, c.waxing);
     }
 }
 
@@ -109,7 +118,7 @@ TEST(MoonLight, IlluminatedFractionStaysInItsRange) {
     double lowest = 1, highest = 0;
     for (double jd = 2452640.5; jd < 2452640.5 + 30; jd += 0.1) {
         astro::MoonPosition(s, jd);
-        const double k = s.AstroResult[5];
+        const double k = s.AstroResult[moonOut::kIlluminatedFraction];
         ASSERT_GE(k, 0);
         ASSERT_LE(k, 1);
         lowest = std::min(lowest, k);

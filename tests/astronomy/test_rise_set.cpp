@@ -19,6 +19,8 @@ using astro::EngineState;
 using astro::Pi;
 using astro::TwoPi;
 
+namespace out = astro::RiseTransitSetResult;
+
 // The body's places at 0 h of the day before, the day and the day after.
 struct Body {
     double a1, d1, a2, d2, a3, d3;  // radians
@@ -29,17 +31,18 @@ struct Observer {
 };
 
 void RunSearch(EngineState& s, const Observer& o, const Body& b, double jd0) {
+    namespace in = astro::RiseTransitSetInput;
     s.AstroJD = jd0;
-    s.AstroInput[1] = o.lonWestDeg;
-    s.AstroInput[2] = o.latDeg;
-    s.AstroInput[3] = b.a1;
-    s.AstroInput[4] = b.d1;
-    s.AstroInput[5] = b.a2;
-    s.AstroInput[6] = b.d2;
-    s.AstroInput[7] = b.a3;
-    s.AstroInput[8] = b.d3;
-    s.AstroInput[9] = o.h0Rad;
-    s.AstroInput[10] = o.zoneHours;
+    s.AstroInput[in::kLongitude] = o.lonWestDeg;
+    s.AstroInput[in::kLatitude] = o.latDeg;
+    s.AstroInput[in::kRightAscensionDayBefore] = b.a1;
+    s.AstroInput[in::kDeclinationDayBefore] = b.d1;
+    s.AstroInput[in::kRightAscensionDay] = b.a2;
+    s.AstroInput[in::kDeclinationDay] = b.d2;
+    s.AstroInput[in::kRightAscensionDayAfter] = b.a3;
+    s.AstroInput[in::kDeclinationDayAfter] = b.d3;
+    s.AstroInput[in::kRiseAltitude] = o.h0Rad;
+    s.AstroInput[in::kHoursToUniversal] = o.zoneHours;
     astro::RiseTransitSet(s);
 }
 
@@ -59,18 +62,18 @@ TEST(RiseTransitSet, VenusAtBoston) {
     const Body venus{40.68021 * DegToRad, 18.04761 * DegToRad, 41.73129 * DegToRad,
                      18.44092 * DegToRad, 42.78204 * DegToRad, 18.82742 * DegToRad};
     RunSearch(s, boston, venus, 2447240.5);
-    EXPECT_NEAR(s.AstroResult[1], 19.675, 0.002);
-    EXPECT_NEAR(s.AstroResult[2], 12.424, 0.002);
-    EXPECT_EQ(s.AstroResult[10], 0);
-    EXPECT_EQ(s.AstroResult[11], 0);
+    EXPECT_NEAR(s.AstroResult[out::kTransit], 19.675, 0.002);
+    EXPECT_NEAR(s.AstroResult[out::kRise], 12.424, 0.002);
+    EXPECT_EQ(s.AstroResult[out::kTransitFlag], 0);
+    EXPECT_EQ(s.AstroResult[out::kRiseFlag], 0);
     EXPECT_EQ(s.RiseSetFlag, 0);
 
     // The first set estimate (0.12130 day, 2.9 h UT) lies before the local
     // day, which begins at 5 h UT; the search moves it a day on and finds the
     // evening's set, about 24 hours later, inside the day.
-    EXPECT_EQ(s.AstroResult[12], 0);
-    EXPECT_GT(s.AstroResult[3], 24.0 + 2.911 - 0.25);
-    EXPECT_LT(s.AstroResult[3], 24.0 + 2.911 + 0.25);
+    EXPECT_EQ(s.AstroResult[out::kSetFlag], 0);
+    EXPECT_GT(s.AstroResult[out::kSet], 24.0 + 2.911 - 0.25);
+    EXPECT_LT(s.AstroResult[out::kSet], 24.0 + 2.911 + 0.25);
 
     // Azimuths and the transit altitude with the declination interpolated to
     // each event from the example's three: 18.6421 degrees at the rise
@@ -78,9 +81,9 @@ TEST(RiseTransitSet, VenusAtBoston) {
     // the transit (m = 0.81980); cos A = (sin delta - sin phi sin h0) /
     // (cos phi cos h0) worked by hand gives 63.804 and 360 - 63.472 degrees,
     // and the meridian altitude is 90 - 42.3333 + 18.7586.
-    EXPECT_NEAR(s.AstroResult[5] / DegToRad, 63.804, 0.01);
-    EXPECT_NEAR(s.AstroResult[6] / DegToRad, 360 - 63.472, 0.01);
-    EXPECT_NEAR(s.AstroResult[4] / DegToRad, 90 - 42.3333 + 18.7586, 0.01);
+    EXPECT_NEAR(s.AstroResult[out::kRiseAzimuth] / DegToRad, 63.804, 0.01);
+    EXPECT_NEAR(s.AstroResult[out::kSetAzimuth] / DegToRad, 360 - 63.472, 0.01);
+    EXPECT_NEAR(s.AstroResult[out::kTransitAltitude] / DegToRad, 90 - 42.3333 + 18.7586, 0.01);
 }
 
 // The Sun's places at 0 h TD of the days before and after jd and of jd itself.
@@ -89,8 +92,8 @@ Body SunAround(double jd) {
     double a[3], d[3];
     for (int i = 0; i < 3; ++i) {
         astro::SunApparentPosition(s, jd + i - 1);
-        a[i] = s.AstroResult[4];
-        d[i] = s.AstroResult[5];
+        a[i] = s.AstroResult[astro::SunApparentPositionResult::kRightAscension];
+        d[i] = s.AstroResult[astro::SunApparentPositionResult::kDeclination];
     }
     return {a[0], d[0], a[1], d[1], a[2], d[2]};
 }
@@ -123,13 +126,15 @@ TEST(RiseTransitSet, RightAscensionAcrossZeroHours) {
         EngineState a, b;
         RunSearch(a, newYork, wrapped, c.jd);
         RunSearch(b, newYork, continuous, c.jd);
-        for (int slot : {1, 2, 3, 4, 5, 6, 10, 11, 12}) {
+        for (int slot :
+             {out::kTransit, out::kRise, out::kSet, out::kTransitAltitude, out::kRiseAzimuth,
+              out::kSetAzimuth, out::kTransitFlag, out::kRiseFlag, out::kSetFlag}) {
             EXPECT_EQ(a.AstroResult[slot], b.AstroResult[slot]) << "slot " << slot;
         }
         EXPECT_EQ(a.RiseSetFlag, 0);
-        EXPECT_NEAR(a.AstroResult[2] - 5, c.rise, 1.0 / 60);
-        EXPECT_NEAR(a.AstroResult[1] - 5, c.transit, 1.0 / 60);
-        EXPECT_NEAR(a.AstroResult[3] - 5, c.set, 1.0 / 60);
+        EXPECT_NEAR(a.AstroResult[out::kRise] - 5, c.rise, 1.0 / 60);
+        EXPECT_NEAR(a.AstroResult[out::kTransit] - 5, c.transit, 1.0 / 60);
+        EXPECT_NEAR(a.AstroResult[out::kSet] - 5, c.set, 1.0 / 60);
     }
 }
 
@@ -154,19 +159,19 @@ TEST(RiseTransitSet, BodyThatNeverRisesOrNeverSets) {
         const double d = c.decDeg * DegToRad;
         RunSearch(s, o, {1.0, d, 1.0, d, 1.0, d}, 2451545.5);
         EXPECT_EQ(s.RiseSetFlag, c.status);
-        EXPECT_EQ(s.AstroResult[10], 0);
-        EXPECT_EQ(s.AstroResult[11], 2);
-        EXPECT_EQ(s.AstroResult[12], 2);
+        EXPECT_EQ(s.AstroResult[out::kTransitFlag], 0);
+        EXPECT_EQ(s.AstroResult[out::kRiseFlag], 2);
+        EXPECT_EQ(s.AstroResult[out::kSetFlag], 2);
         // Rise and set are one instant on the clock (step 6 may have folded
         // one of them by exactly a day).
-        EXPECT_NEAR(ClockDiff(s.AstroResult[2], s.AstroResult[3]), 0, 1e-9);
+        EXPECT_NEAR(ClockDiff(s.AstroResult[out::kRise], s.AstroResult[out::kSet]), 0, 1e-9);
         // That instant is the first transit estimate, or half a day from it;
         // the refined transit differs from the estimate by minutes.
-        EXPECT_NEAR(std::fabs(ClockDiff(s.AstroResult[2], s.AstroResult[1])),
+        EXPECT_NEAR(std::fabs(ClockDiff(s.AstroResult[out::kRise], s.AstroResult[out::kTransit])),
                     c.riseFromTransitHours, 0.1);
-        EXPECT_NEAR(s.AstroResult[4] / DegToRad, c.transitAltDeg, 1e-6);
-        EXPECT_EQ(s.AstroResult[5], 1);
-        EXPECT_EQ(s.AstroResult[6], 1);
+        EXPECT_NEAR(s.AstroResult[out::kTransitAltitude] / DegToRad, c.transitAltDeg, 1e-6);
+        EXPECT_EQ(s.AstroResult[out::kRiseAzimuth], 1);
+        EXPECT_EQ(s.AstroResult[out::kSetAzimuth], 1);
     }
 }
 
@@ -196,9 +201,9 @@ TEST_F(NeighbouringDay, TransitOfTheNeighbouringDay) {
     ASSERT_LT(b.a3, TwoPi);
     EngineState s;
     RunSearch(s, {0, 0, 0, 0}, b, kJd);
-    EXPECT_EQ(s.AstroResult[10], 2);
-    EXPECT_EQ(s.AstroResult[4], 1);
-    const double t = s.AstroResult[1];
+    EXPECT_EQ(s.AstroResult[out::kTransitFlag], 2);
+    EXPECT_EQ(s.AstroResult[out::kTransitAltitude], 1);
+    const double t = s.AstroResult[out::kTransit];
     EXPECT_TRUE(t < 0 || t > 24) << t;
     const double expected = t < 0 ? -0.04 / (TwoPi * 1.0027379 - kMotion) * 24
                                   : (TwoPi - 0.04) / (TwoPi * 1.0027379 - kMotion) * 24;
@@ -213,21 +218,24 @@ TEST_F(NeighbouringDay, RiseOrSetOfTheNeighbouringDay) {
     // transit and the set are inside.
     RunSearch(s, o, BodyWithOffset(Pi / 2 - 0.04), kJd);
     EXPECT_EQ(s.RiseSetFlag, 0);
-    EXPECT_EQ(s.AstroResult[10], 0);
-    EXPECT_EQ(s.AstroResult[11], 2);
-    EXPECT_EQ(s.AstroResult[12], 0);
-    EXPECT_TRUE(s.AstroResult[2] < 0 || s.AstroResult[2] > 24) << s.AstroResult[2];
-    EXPECT_EQ(s.AstroResult[5], 1);
-    EXPECT_NEAR(s.AstroResult[6], 3 * Pi / 2, 1e-9);  // due west, not mirrored from a rise
+    EXPECT_EQ(s.AstroResult[out::kTransitFlag], 0);
+    EXPECT_EQ(s.AstroResult[out::kRiseFlag], 2);
+    EXPECT_EQ(s.AstroResult[out::kSetFlag], 0);
+    EXPECT_TRUE(s.AstroResult[out::kRise] < 0 || s.AstroResult[out::kRise] > 24)
+        << s.AstroResult[out::kRise];
+    EXPECT_EQ(s.AstroResult[out::kRiseAzimuth], 1);
+    // Due west, not mirrored from a rise.
+    EXPECT_NEAR(s.AstroResult[out::kSetAzimuth], 3 * Pi / 2, 1e-9);
 
     // Set just before 0 h: the rise and the transit are inside, the set not.
     RunSearch(s, o, BodyWithOffset(-Pi / 2 - 0.04), kJd);
-    EXPECT_EQ(s.AstroResult[10], 0);
-    EXPECT_EQ(s.AstroResult[11], 0);
-    EXPECT_EQ(s.AstroResult[12], 2);
-    EXPECT_TRUE(s.AstroResult[3] < 0 || s.AstroResult[3] > 24) << s.AstroResult[3];
-    EXPECT_NEAR(s.AstroResult[5], Pi / 2, 1e-9);  // due east from the equator
-    EXPECT_EQ(s.AstroResult[6], 1);
+    EXPECT_EQ(s.AstroResult[out::kTransitFlag], 0);
+    EXPECT_EQ(s.AstroResult[out::kRiseFlag], 0);
+    EXPECT_EQ(s.AstroResult[out::kSetFlag], 2);
+    EXPECT_TRUE(s.AstroResult[out::kSet] < 0 || s.AstroResult[out::kSet] > 24)
+        << s.AstroResult[out::kSet];
+    EXPECT_NEAR(s.AstroResult[out::kRiseAzimuth], Pi / 2, 1e-9);  // due east from the equator
+    EXPECT_EQ(s.AstroResult[out::kSetAzimuth], 1);
 }
 
 // A body that culminates just beyond h0 crosses it twice within minutes: a
@@ -260,12 +268,12 @@ TEST(RiseTransitSet, BriefDipOrPeekNearACulmination) {
                     astro::Modulo(theta0 + kHourAngleRate * mc - (dip ? Pi : 0), TwoPi);
                 RunSearch(s, o, {ra, dec, ra, dec, ra, dec}, jd);
                 EXPECT_EQ(s.RiseSetFlag, 0);
-                EXPECT_EQ(s.AstroResult[11], 0);
-                EXPECT_EQ(s.AstroResult[12], 0);
+                EXPECT_EQ(s.AstroResult[out::kRiseFlag], 0);
+                EXPECT_EQ(s.AstroResult[out::kSetFlag], 0);
                 const double rise = dip ? mc + halfDays : mc - halfDays;
                 const double set = dip ? mc - halfDays : mc + halfDays;
-                EXPECT_NEAR(s.AstroResult[2], 24 * rise, 1.0 / 3600);
-                EXPECT_NEAR(s.AstroResult[3], 24 * set, 1.0 / 3600);
+                EXPECT_NEAR(s.AstroResult[out::kRise], 24 * rise, 1.0 / 3600);
+                EXPECT_NEAR(s.AstroResult[out::kSet], 24 * set, 1.0 / 3600);
             }
         }
     }
@@ -280,12 +288,12 @@ TEST(RiseTransitSet, ZoneEastOfGreenwich) {
     const Observer sydney{-151.21, -33.87, -0.833333 * DegToRad, -10};
     RunSearch(s, sydney, SunAround(2460847.5), 2460847.5);
     EXPECT_EQ(s.RiseSetFlag, 0);
-    for (int slot : {10, 11, 12})
+    for (int slot : {out::kTransitFlag, out::kRiseFlag, out::kSetFlag})
         EXPECT_EQ(s.AstroResult[slot], 0);
-    EXPECT_LT(s.AstroResult[2], 0);  // the rise, before 0 h UT
-    EXPECT_NEAR(s.AstroResult[2] + 10, 7.00045, 1.0 / 60);
-    EXPECT_NEAR(s.AstroResult[1] + 10, 11.94875, 1.0 / 60);
-    EXPECT_NEAR(s.AstroResult[3] + 10, 16.89706, 1.0 / 60);
+    EXPECT_LT(s.AstroResult[out::kRise], 0);  // the rise, before 0 h UT
+    EXPECT_NEAR(s.AstroResult[out::kRise] + 10, 7.00045, 1.0 / 60);
+    EXPECT_NEAR(s.AstroResult[out::kTransit] + 10, 11.94875, 1.0 / 60);
+    EXPECT_NEAR(s.AstroResult[out::kSet] + 10, 16.89706, 1.0 / 60);
 }
 
 }  // namespace

@@ -38,14 +38,18 @@ TEST(EquinoxesSolstices, FourInstantsIntoTheResultBlock) {
         astro::EngineState s;
         s.AstroResult.fill(-7);
         astro::EquinoxesSolstices(s, c.year);
+        namespace out = astro::EquinoxesSolsticesResult;
+        const int slots[] = {out::kMarchEquinox, out::kJuneSolstice, out::kSeptemberEquinox,
+                             out::kDecemberSolstice};
         for (size_t e = 0; e < 4; ++e) {
             if (!std::isnan(c.jde[e])) {
-                EXPECT_NEAR(s.AstroResult[e + 1], c.jde[e], 6e-6) << e + 1;
+                EXPECT_NEAR(s.AstroResult[slots[e]], c.jde[e], 6e-6) << slots[e];
             }
-            EXPECT_EQ(s.AstroResult[e + 1], astro::SeasonOfYear(c.year, static_cast<int>(e)).JDE);
+            EXPECT_EQ(s.AstroResult[slots[e]],
+                      astro::SeasonOfYear(c.year, static_cast<int>(e)).JDE);
         }
         EXPECT_EQ(s.AstroResult[0], -7);
-        for (size_t i = 5; i < s.AstroResult.size(); ++i) {
+        for (size_t i = out::kDecemberSolstice + 1; i < s.AstroResult.size(); ++i) {
             EXPECT_EQ(s.AstroResult[i], -7);
         }
     }

@@ -18,6 +18,8 @@ namespace {
 using astro::DegToRad;
 using astro::TwoPi;
 
+namespace sunOut = astro::SunApparentPositionResult;
+
 constexpr double kArcsec = DegToRad / 3600;
 
 // Half a unit of the last digit of a printed decimal number.
@@ -110,9 +112,9 @@ TEST(SunApparentPosition, AtJ2000) {
 
     astro::EngineState s;
     astro::SunApparentPosition(s, 2451545.0);
-    EXPECT_NEAR(s.AstroResult[2] / kArcsec, 0.7269, 5e-5);
-    EXPECT_NEAR((s.AstroResult[2] + e.B) / kArcsec, 0.0456, 5e-5);  // the FK5 term
-    EXPECT_EQ(s.AstroResult[3], e.R);
+    EXPECT_NEAR(s.AstroResult[sunOut::kLatitude] / kArcsec, 0.7269, 5e-5);
+    EXPECT_NEAR((s.AstroResult[sunOut::kLatitude] + e.B) / kArcsec, 0.0456, 5e-5);  // the FK5 term
+    EXPECT_EQ(s.AstroResult[sunOut::kDistance], e.R);
 }
 
 // 1992 October 13.0 TD, the worked example of the higher-accuracy method.
@@ -126,20 +128,47 @@ TEST(SunApparentPosition, On1992October13) {
 
     astro::EngineState s;
     astro::SunApparentPosition(s, jde);
-    EXPECT_NEAR((s.AstroResult[2] + e.B) / kArcsec, -0.0235, 5e-5);  // the FK5 term
-    EXPECT_NEAR(s.AstroResult[2] / kArcsec, 0.6205, 5e-5);
-    EXPECT_NEAR(20.4898 / s.AstroResult[3], 20.5389, 5e-5);  // aberration, arcseconds
+    EXPECT_NEAR((s.AstroResult[sunOut::kLatitude] + e.B) / kArcsec, -0.0235, 5e-5);  // the FK5 term
+    EXPECT_NEAR(s.AstroResult[sunOut::kLatitude] / kArcsec, 0.6205, 5e-5);
+    // The aberration, arcseconds.
+    EXPECT_NEAR(20.4898 / s.AstroResult[sunOut::kDistance], 20.5389, 5e-5);
     EXPECT_NEAR(s.NutLon / kArcsec, 15.908, 5e-4);
     // The published radians go with a nutation of exactly +15.908"; the
     // engine's 63-term series gives 15.90768", 1.6e-9 rad less.
-    EXPECT_NEAR(s.AstroResult[1], 3.4890189570, 2e-9);
-    EXPECT_NEAR(s.AstroResult[1] / DegToRad, 199.906061, 5e-7);
-    EXPECT_EQ(s.SunLon, s.AstroResult[1]);
-    EXPECT_EQ(s.SunLat, s.AstroResult[2]);
-    EXPECT_EQ(s.SunDist, s.AstroResult[3]);
-    EXPECT_EQ(s.EquRA, s.AstroResult[4]);
-    EXPECT_EQ(s.EquDec, s.AstroResult[5]);
+    EXPECT_NEAR(s.AstroResult[sunOut::kLongitude], 3.4890189570, 2e-9);
+    EXPECT_NEAR(s.AstroResult[sunOut::kLongitude] / DegToRad, 199.906061, 5e-7);
+    EXPECT_EQ(s.SunLon, s.AstroResult[sunOut::kLongitude]);
+    EXPECT_EQ(s.SunLat, s.AstroResult[sunOut::kLatitude]);
+    EXPECT_EQ(s.SunDist, s.AstroResult[sunOut::kDistance]);
+    EXPECT_EQ(s.EquRA, s.AstroResult[sunOut::kRightAscension]);
+    EXPECT_EQ(s.EquDec, s.AstroResult[sunOut::kDeclination]);
     EXPECT_NEAR(s.TrueObliquity, astro::MeanObliquity(jde) + s.NutObl, 1e-16);
+}
+
+// The value for a caller outside the engine, on 1992 October 13.0 TD: the
+// worked example's apparent longitude, the routine's place to the last bit,
+// the blocks left as they were.
+TEST(SunApparentPlace, On1992October13) {
+    const double jde = 2448908.5;
+    astro::EngineState s;
+    s.AstroInput.fill(99);
+    s.AstroResult.fill(99);
+    const astro::SunPlace p = astro::SunApparentPlace(s, jde);
+    EXPECT_NEAR(p.lambda, 3.4890189570, 2e-9);
+    for (const double slot : s.AstroInput)
+        EXPECT_EQ(slot, 99);
+    for (const double slot : s.AstroResult)
+        EXPECT_EQ(slot, 99);
+
+    astro::EngineState block;
+    astro::SunApparentPosition(block, jde);
+    EXPECT_EQ(p.lambda, block.AstroResult[sunOut::kLongitude]);
+    EXPECT_EQ(p.beta, block.AstroResult[sunOut::kLatitude]);
+    EXPECT_EQ(p.distanceAu, block.AstroResult[sunOut::kDistance]);
+    EXPECT_EQ(p.alpha, block.AstroResult[sunOut::kRightAscension]);
+    EXPECT_EQ(p.delta, block.AstroResult[sunOut::kDeclination]);
+    EXPECT_EQ(s.SunLon, block.SunLon);
+    EXPECT_EQ(s.TrueObliquity, block.TrueObliquity);
 }
 
 // Across the March equinox the corrected longitude passes 0; it is reduced
@@ -149,13 +178,13 @@ TEST(SunApparentPosition, LongitudeStaysInOneTurnAcrossTheEquinox) {
     int justBelowTwoPi = 0, justAboveZero = 0;
     for (double jde = 2451623.75; jde < 2451623.85; jde += 0.0001) {
         astro::SunApparentPosition(s, jde);
-        const double lambda = s.AstroResult[1];
+        const double lambda = s.AstroResult[sunOut::kLongitude];
         ASSERT_GE(lambda, 0) << jde;
         ASSERT_LT(lambda, TwoPi) << jde;
         justBelowTwoPi += lambda > TwoPi - 1e-3;
         justAboveZero += lambda < 1e-3;
         // The right ascension follows the longitude across 0 h.
-        EXPECT_EQ(s.AstroResult[4] > astro::Pi, lambda > astro::Pi) << jde;
+        EXPECT_EQ(s.AstroResult[sunOut::kRightAscension] > astro::Pi, lambda > astro::Pi) << jde;
     }
     EXPECT_GT(justBelowTwoPi, 0);
     EXPECT_GT(justAboveZero, 0);
@@ -173,10 +202,10 @@ TEST(SunApparentPosition, ThreeDaysTogetherEqualThreeCalls) {
         astro::SunApparentPositionsOfDays(together, jde, ra, dec);
         for (int i = 0; i < 3; ++i) {
             astro::SunApparentPosition(single, jde + i - 1);
-            EXPECT_NEAR(ra[i], single.AstroResult[4], 1e-12);
-            EXPECT_NEAR(dec[i], single.AstroResult[5], 1e-12);
+            EXPECT_NEAR(ra[i], single.AstroResult[sunOut::kRightAscension], 1e-12);
+            EXPECT_NEAR(dec[i], single.AstroResult[sunOut::kDeclination], 1e-12);
         }
-        for (int slot = 1; slot <= 5; ++slot) {
+        for (int slot = sunOut::kLongitude; slot <= sunOut::kDeclination; ++slot) {
             EXPECT_NEAR(together.AstroResult[slot], single.AstroResult[slot], 1e-12);
         }
         EXPECT_EQ(together.NutLon, single.NutLon);
@@ -199,14 +228,14 @@ TEST(NutationTerms, MultipliersWithinThreeTurns) {
 // The argument, the other result slots and the Moon's Sun are left alone.
 TEST(SunApparentPosition, TouchesOnlyItsOwnResults) {
     astro::EngineState s;
-    for (int i = 6; i <= 20; ++i)
+    for (int i = sunOut::kDeclination + 1; i <= 20; ++i)
         s.AstroResult[i] = 100 + i;
     s.SunRA = 1.25;
     s.SunDec = -0.5;
     s.AstroJD = 2460000.5;
     astro::SunApparentPosition(s, s.AstroJD);
     EXPECT_EQ(s.AstroJD, 2460000.5);
-    for (int i = 6; i <= 20; ++i)
+    for (int i = sunOut::kDeclination + 1; i <= 20; ++i)
         EXPECT_EQ(s.AstroResult[i], 100 + i);
     EXPECT_EQ(s.SunRA, 1.25);
     EXPECT_EQ(s.SunDec, -0.5);

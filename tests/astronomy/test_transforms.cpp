@@ -14,6 +14,10 @@ using astro::Pi;
 using astro::RadToDeg;
 using astro::TwoPi;
 
+namespace horizontalIn = astro::HorizontalPositionInput;
+namespace horizontalOut = astro::HorizontalPositionResult;
+namespace parallacticIn = astro::MoonParallacticAngleInput;
+
 constexpr double kArcsec = DegToRad / 3600;
 
 // Angular distance of two directions, radians, whatever turn they are given in.
@@ -72,10 +76,10 @@ TEST(Transforms, EclipticToEquatorialFourthQuadrant) {
 // on 1987 April 10 at 19:21 UT (Meeus, Astronomical Algorithms, example
 // 13.b): alpha 23 h 09 m 16.641 s, delta -6 deg 43' 11.61".
 void SetVenus(astro::EngineState& s) {
-    s.AstroInput[1] = 6.061865995220404;
-    s.AstroInput[2] = -0.1172842349606625;
-    s.AstroInput[3] = 38.921388888888885;
-    s.AstroInput[4] = 77.06555555555555;
+    s.AstroInput[horizontalIn::kRightAscension] = 6.061865995220404;
+    s.AstroInput[horizontalIn::kDeclination] = -0.1172842349606625;
+    s.AstroInput[horizontalIn::kLatitude] = 38.921388888888885;
+    s.AstroInput[horizontalIn::kLongitude] = 77.06555555555555;
 }
 
 constexpr double kVenusZoneJD = 2446896.0979166664;  // 14:21 zone time, zone 5 h west
@@ -91,8 +95,38 @@ TEST(Transforms, HorizontalPositionOfVenus) {
     astro::HorizontalPosition(s, loc);
     // Azimuth 68.0337 deg from the south, that is 248.034 deg from the north;
     // altitude 15.1249 deg.
-    EXPECT_NEAR(s.AstroResult[1] * RadToDeg, 248.034, 0.002);
-    EXPECT_NEAR(s.AstroResult[2] * RadToDeg, 15.125, 0.002);
+    EXPECT_NEAR(s.AstroResult[horizontalOut::kAzimuth] * RadToDeg, 248.034, 0.002);
+    EXPECT_NEAR(s.AstroResult[horizontalOut::kAltitude] * RadToDeg, 15.125, 0.002);
+}
+
+// The value for a caller outside the engine: the same place from the
+// current location, the blocks left as they were.
+TEST(Transforms, HorizontalPlaceOfVenusFromTheCurrentLocation) {
+    astro::LocationState loc;
+    loc.CurLat = 38.921388888888885;
+    loc.CurLong = 77.06555555555555;
+    loc.ZoneHours = 5;
+    loc.ZoneDays = 5.0 / 24;
+    astro::EngineState s;
+    s.AstroInput.fill(99);
+    s.AstroResult.fill(99);
+    const astro::HorizontalPlace p =
+        astro::HorizontalPlaceAt(s, loc, kVenusZoneJD, 6.061865995220404, -0.1172842349606625);
+    EXPECT_NEAR(p.azimuth * RadToDeg, 248.034, 0.002);
+    EXPECT_NEAR(p.altitude * RadToDeg, 15.125, 0.002);
+    for (const double slot : s.AstroInput)
+        EXPECT_EQ(slot, 99);
+    for (const double slot : s.AstroResult)
+        EXPECT_EQ(slot, 99);
+
+    astro::EngineState block;
+    SetVenus(block);
+    block.AstroJD = kVenusZoneJD;
+    astro::HorizontalPosition(block, loc);
+    EXPECT_EQ(p.azimuth, block.AstroResult[horizontalOut::kAzimuth]);
+    EXPECT_EQ(p.altitude, block.AstroResult[horizontalOut::kAltitude]);
+    EXPECT_EQ(s.NutLon, block.NutLon);
+    EXPECT_EQ(s.TrueObliquity, block.TrueObliquity);
 }
 
 // The instant is zone time; the zone turns it into universal time, so the
@@ -113,9 +147,14 @@ TEST(Transforms, HorizontalPositionTakesZoneTime) {
     astro::HorizontalPosition(zoned, zone5);
     astro::HorizontalPosition(greenwich, zone0);
     astro::HorizontalPosition(wrong, zone5);
-    EXPECT_NEAR(zoned.AstroResult[1], greenwich.AstroResult[1], 1e-9);
-    EXPECT_NEAR(zoned.AstroResult[2], greenwich.AstroResult[2], 1e-9);
-    EXPECT_GT(std::fabs(wrong.AstroResult[2] - zoned.AstroResult[2]) * RadToDeg, 30);
+    EXPECT_NEAR(zoned.AstroResult[horizontalOut::kAzimuth],
+                greenwich.AstroResult[horizontalOut::kAzimuth], 1e-9);
+    EXPECT_NEAR(zoned.AstroResult[horizontalOut::kAltitude],
+                greenwich.AstroResult[horizontalOut::kAltitude], 1e-9);
+    EXPECT_GT(std::fabs(wrong.AstroResult[horizontalOut::kAltitude] -
+                        zoned.AstroResult[horizontalOut::kAltitude]) *
+                  RadToDeg,
+              30);
 }
 
 TEST(Transforms, HorizontalPositionWritesOnlyAzimuthAndAltitude) {
@@ -127,10 +166,10 @@ TEST(Transforms, HorizontalPositionWritesOnlyAzimuthAndAltitude) {
     s.AstroJD = kVenusUtJD;
     astro::HorizontalPosition(s, loc);
     EXPECT_EQ(s.AstroResult[0], 99);
-    for (size_t i = 3; i < s.AstroResult.size(); ++i)
+    for (size_t i = horizontalOut::kAltitude + 1; i < s.AstroResult.size(); ++i)
         EXPECT_EQ(s.AstroResult[i], 99) << i;
-    EXPECT_GE(s.AstroResult[1], 0);
-    EXPECT_LT(s.AstroResult[1], TwoPi);
+    EXPECT_GE(s.AstroResult[horizontalOut::kAzimuth], 0);
+    EXPECT_LT(s.AstroResult[horizontalOut::kAzimuth], TwoPi);
 }
 
 // At 1987 April 10, 0 h UT the apparent sidereal time at Greenwich is
@@ -155,14 +194,15 @@ TEST(Transforms, HorizontalPositionOnTheMeridianAndDueWest) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         astro::EngineState s;
-        s.AstroInput[1] = (kApparentSiderealHours - c.hourAngleHours) * 15 * DegToRad;
-        s.AstroInput[2] = c.decDeg * DegToRad;
-        s.AstroInput[3] = lat;
-        s.AstroInput[4] = 0;
+        s.AstroInput[horizontalIn::kRightAscension] =
+            (kApparentSiderealHours - c.hourAngleHours) * 15 * DegToRad;
+        s.AstroInput[horizontalIn::kDeclination] = c.decDeg * DegToRad;
+        s.AstroInput[horizontalIn::kLatitude] = lat;
+        s.AstroInput[horizontalIn::kLongitude] = 0;
         s.AstroJD = kSiderealJD;
         astro::HorizontalPosition(s, greenwich);
-        EXPECT_LT(AngleApart(s.AstroResult[1], c.wantAz), 1e-6);
-        EXPECT_NEAR(s.AstroResult[2], c.wantAlt, 1e-6);
+        EXPECT_LT(AngleApart(s.AstroResult[horizontalOut::kAzimuth], c.wantAz), 1e-6);
+        EXPECT_NEAR(s.AstroResult[horizontalOut::kAltitude], c.wantAlt, 1e-6);
     }
 }
 
@@ -201,10 +241,10 @@ TEST(Transforms, MoonParallacticAngleOnTheMeridian) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         astro::EngineState s;
-        s.AstroInput[1] = kApparentSiderealHours * 15 * DegToRad;
-        s.AstroInput[2] = c.decDeg * DegToRad;
-        s.AstroInput[3] = 40;
-        s.AstroInput[4] = 0;
+        s.AstroInput[parallacticIn::kRightAscension] = kApparentSiderealHours * 15 * DegToRad;
+        s.AstroInput[parallacticIn::kDeclination] = c.decDeg * DegToRad;
+        s.AstroInput[parallacticIn::kLatitude] = 40;
+        s.AstroInput[parallacticIn::kLongitude] = 0;
         s.AstroJD = kSiderealJD;
         astro::MoonParallacticAngle(s);
         EXPECT_LT(AngleApart(s.AstroParAngle, c.want), 1e-6);
@@ -217,10 +257,11 @@ TEST(Transforms, MoonParallacticAngleOnTheMeridian) {
 TEST(Transforms, MoonParallacticAngleSignFollowsTheHourAngle) {
     for (double hours : {-3.0, 3.0}) {
         astro::EngineState s;
-        s.AstroInput[1] = (kApparentSiderealHours - hours) * 15 * DegToRad;
-        s.AstroInput[2] = 5 * DegToRad;
-        s.AstroInput[3] = 40;
-        s.AstroInput[4] = 0;
+        s.AstroInput[parallacticIn::kRightAscension] =
+            (kApparentSiderealHours - hours) * 15 * DegToRad;
+        s.AstroInput[parallacticIn::kDeclination] = 5 * DegToRad;
+        s.AstroInput[parallacticIn::kLatitude] = 40;
+        s.AstroInput[parallacticIn::kLongitude] = 0;
         s.AstroJD = kSiderealJD;
         astro::MoonParallacticAngle(s);
         EXPECT_EQ(s.AstroParAngle > 0, hours > 0) << hours;
