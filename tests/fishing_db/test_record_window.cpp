@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -624,6 +626,106 @@ QLabel* Caption(const frmTable1& w, const char* text) {
         if (l->text() == QLatin1String(text)) return l;
     }
     return nullptr;
+}
+
+QStringList ActionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* a : actions)
+        texts << a->text();
+    return texts;
+}
+
+TEST_F(RecordWindowTest, MenusButtonsAndSortChoiceShowTheirTexts) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    const auto* bar = w.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(ActionTexts(bar->actions()), (QStringList{"Close", "Table View", "Months", "Days"}));
+    EXPECT_EQ(ActionTexts(w.mnuMonths()->actions()),
+              (QStringList{"January", "February", "March", "April", "May", "June", "July", "August",
+                           "September", "October", "November", "December"}));
+    EXPECT_EQ(ActionTexts(w.mnuYears()->actions()),
+              (QStringList{"Apogee Days", "Perigee Days", "Day before/after and Perigee",
+                           "Weekends (Friday and Saturday)", "Weekends(Saturday and Sunday)",
+                           "Weekends(Friday - Sunday)", "Week Days", "Sundays", "Mondays",
+                           "Tuesdays", "Wednesdays", "Thursdays", "Fridays", "Saturdays"}));
+    QStringList sortEntries;
+    for (int i = 0; i < w.SortByCombo()->count(); ++i)
+        sortEntries << w.SortByCombo()->itemText(i);
+    EXPECT_EQ(sortEntries,
+              (QStringList{"Date", "Major1", "Day of Week", "Rated Fishing Days", "Total Taken"}));
+    EXPECT_EQ(w.SortByCombo()->currentText(), "Sort By");
+    EXPECT_EQ(w.Label9()->text(), "Sorted by Date");
+    struct Button {
+        QPushButton* button;
+        const char* text;
+        const char* tip;
+    };
+    const Button kButtons[] = {
+        {w.cmdEdit(), "Edit", " Click To Edit Record "},
+        {w.cmdUpdate(), "&Update", " Click To Update Record "},
+        {w.Command4(), "Report", " Display Report for Current Records "},
+        {w.Command1(), "All Records", " Display ALL Records in Database "},
+        {w.cmdSelect(), "Select Data Where", " Select Data From Conditions of CheckBoxes "},
+    };
+    for (const Button& b : kButtons) {
+        SCOPED_TRACE(b.text);
+        EXPECT_EQ(b.button->text(), b.text);
+        EXPECT_EQ(b.button->toolTip(), b.tip);
+    }
+}
+
+// Each caption on the line of its box, right before it.
+TEST_F(RecordWindowTest, EveryFigureStandsBesideItsCaption) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    frmTable1& w = Open(Filled(st_));
+    QApplication::processEvents();
+    struct Case {
+        const char* caption;
+        QWidget* box;
+    };
+    const Case kCases[] = {
+        {"Date:", w.txtFields(1)},
+        {"Day of Year", w.Text3()},
+        {"SunRise:", w.FakeTextBox(2)},
+        {"SunSet:", w.FakeTextBox(3)},
+        {"Day Light Hrs:", w.Text5()},
+        {"CivilTwilight:", w.txtFields(4)},
+        {"NauticalTwilight:", w.txtFields(5)},
+        {"AstronomicalTwilight:", w.txtFields(6)},
+        {"MoonRise:", w.txtFields(7)},
+        {"MoonSet:", w.txtFields(8)},
+        {"Major1:", w.FakeTextBox(0)},
+        {"Major2:", w.FakeTextBox(1)},
+        {"Minor1:", w.txtFields(11)},
+        {"Minor2:", w.txtFields(12)},
+        {"Waxing:", w.Label7()},
+        {"Moon's Age ", w.txtFields(15)},
+        {"Total Taken:", w.txtFields(17)},
+        {"Taken With:", w.txtFields(18)},
+        {"Peak Time:", w.PeakTimeCombo()},
+        {"Notes:", w.Text7()},
+    };
+    int lastTop = -1;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.caption);
+        const QLabel* caption = Caption(w, c.caption);
+        ASSERT_NE(caption, nullptr);
+        const QRect box = InWindow(w, c.box), label = InWindow(w, caption);
+        if (QLatin1String(c.caption) == QLatin1String("Notes:")) {
+            EXPECT_EQ(label.top(), box.top());
+        } else {
+            EXPECT_TRUE(OnOneLine(label, box));
+        }
+        EXPECT_LE(label.right(), box.left());
+        EXPECT_TRUE(c.box->isVisibleTo(&w));
+        // The figures' column top to bottom, then the Moon's column.
+        if (QLatin1String(c.caption) == QLatin1String("Waxing:")) lastTop = -1;
+        EXPECT_GT(box.top(), lastTop);
+        lastTop = box.top();
+    }
+    // The long date under the stored one.
+    EXPECT_GT(InWindow(w, w.Label3()).top(), InWindow(w, w.txtFields(1)).bottom());
 }
 
 TEST_F(RecordWindowTest, TheAgeHasBothCaptionsAndTheRatingStandsWithItsFish) {
