@@ -128,8 +128,6 @@ class frmTable1 : public QDialog {
 
     // The sort choice for the next selection, 0..5.
     int SortOrder = 0;
-    // Which criterion box the open pop-up list fills.
-    int PopupTarget = 0;
 
   protected:
     void showEvent(QShowEvent* e) override;

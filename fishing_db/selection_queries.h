@@ -128,8 +128,7 @@ QSqlError RunTableSteps(const QSqlDatabase& db, const std::vector<TableStep>& st
 // steps in one transaction and closes it again.
 QSqlError RunTableSteps(const QString& dbPath, const std::vector<TableStep>& steps);
 
-// The record window's queries of table1.
-inline constexpr const char* kDateOrderSource = "select * from table1 order by juliandate";
+// "All Records": every row of table1, in the file's order.
 inline constexpr const char* kAllRecordsSource = "select * from table1";
 
 // "All Records": table3 becomes a copy of table1.
