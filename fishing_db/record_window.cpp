@@ -29,6 +29,7 @@
 #include "calendar_ui/platform/twips.h"
 #include "fishing_db/criteria_panel.h"
 #include "fishing_db/criterion_pickers.h"
+#include "fishing_db/selection_queries.h"
 #include "fishing_db/typed_text.h"
 
 namespace fishing_db {
@@ -49,6 +50,13 @@ constexpr int kMoonAgeField = 15;
 constexpr int kTotalTakenField = 17;
 constexpr int kTakenWithField = 18;
 constexpr int kTakenWithLength = 30;
+
+// The Months menu: every month's name in full. The criteria's month list
+// takes ui::MonthNames, whose February is spelt otherwise.
+constexpr const char* kMonthsMenu[] = {"January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December"};
+static_assert(std::size(kMonthsMenu) == 12);
 
 constexpr int kWindowHeightTwips = 6680;
 constexpr int kMoonPictureWidthTwips = 1628;
@@ -85,30 +93,14 @@ void frmTable1::BuildControls() {
     mnuExit_ = menuBar_->addAction(QStringLiteral("Close"));
     mnutableview_ = menuBar_->addAction(QStringLiteral("Table View"));
     mnuMonths_ = menuBar_->addMenu(QStringLiteral("Months"));
-    static const char* const kMonths[] = {"January",   "February", "March",    "April",
-                                          "May",       "June",     "July",     "August",
-                                          "September", "October",  "November", "December"};
-    for (int k = 0; k < 12; ++k) {
-        QAction* a = mnuMonths_->addAction(QLatin1String(kMonths[k]));
+    for (int k = 0; k < static_cast<int>(std::size(kMonthsMenu)); ++k) {
+        QAction* a = mnuMonths_->addAction(QLatin1String(kMonthsMenu[k]));
         connect(a, &QAction::triggered, this, [this, k] { mnuMonths_Click(k); });
     }
     mnuYears_ = menuBar_->addMenu(QStringLiteral("Days"));
-    static const char* const kDays[] = {"Apogee Days",
-                                        "Perigee Days",
-                                        "Day before/after and Perigee",
-                                        "Weekends (Friday and Saturday)",
-                                        "Weekends(Saturday and Sunday)",
-                                        "Weekends(Friday - Sunday)",
-                                        "Week Days",
-                                        "Sundays",
-                                        "Mondays",
-                                        "Tuesdays",
-                                        "Wednesdays",
-                                        "Thursdays",
-                                        "Fridays",
-                                        "Saturdays"};
-    for (int k = 0; k < 14; ++k) {
-        QAction* a = mnuYears_->addAction(QLatin1String(kDays[k]));
+    for (int k = 0; k < static_cast<int>(kDaysQueries.size()); ++k) {
+        QAction* a =
+            mnuYears_->addAction(QLatin1String(kDaysQueries[static_cast<size_t>(k)].caption));
         connect(a, &QAction::triggered, this, [this, k] { mnuYears_Click(k); });
     }
     connect(mnuExit_, &QAction::triggered, this, &frmTable1::mnuExit_Click);
@@ -318,7 +310,7 @@ void frmTable1::BuildControls() {
 void frmTable1::Form_Load() {
     data1_.SetDatabaseName(state_.db.DbPath);
     SortOrder = 0;
-    label9_->setText(QStringLiteral("Sorted by Date"));
+    label9_->setText(QLatin1String(SortChoiceFor(SortOrder).label));
 
     const int height = ui::TwipsToPixels(kWindowHeightTwips);
     resize(qMax(sizeHint().width(), 760), qMax(height, sizeHint().height()));
@@ -339,11 +331,10 @@ void frmTable1::Form_Load() {
     DisableControl(peakTimeCombo_);
     DisableControl(text7_);
 
-    sortByCombo_->addItems({QStringLiteral("Date"), QStringLiteral("Major1"),
-                            QStringLiteral("Day of Week"), QStringLiteral("Rated Fishing Days"),
-                            QStringLiteral("Total Taken")});
+    for (const SortChoice& c : kSortChoices)
+        sortByCombo_->addItem(QLatin1String(c.entry));
     sortByCombo_->setCurrentIndex(-1);
-    sortByCombo_->setEditText(QStringLiteral("Sort By"));
+    sortByCombo_->setEditText(QLatin1String(kSortPrompt));
     data1Bar_->SetCaption(QStringLiteral("Data1"));
 }
 
