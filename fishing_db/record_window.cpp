@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -16,7 +17,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "calendar_ui/moon_picture.h"
@@ -36,20 +36,79 @@ namespace fishing_db {
 
 namespace {
 
-// The indexes of txtFields, as the window's field boxes are numbered.
-constexpr int kDateField = 1;
-constexpr int kCivilField = 4;
-constexpr int kNauticalField = 5;
-constexpr int kAstronomicalField = 6;
-constexpr int kMoonRiseField = 7;
-constexpr int kMoonSetField = 8;
-constexpr int kMinor1Field = 11;
-constexpr int kMinor2Field = 12;
-constexpr int kRatingField = 14;
-constexpr int kMoonAgeField = 15;
-constexpr int kTotalTakenField = 17;
-constexpr int kTakenWithField = 18;
+// A row of the day's figures: its box, the text of the record view it
+// shows, its caption and its width in pixels (0: the column's width).
+struct FigureRow {
+    RecordBox box;
+    std::optional<QString> RecordView::*text;
+    const char* caption;
+    int widthPx;
+};
+
+// The figures' column, top to bottom; the long date stands under the stored one.
+const FigureRow kFigureRows[] = {
+    {RecordBox::Date, &RecordView::storedDate, "Date:", 0},
+    {RecordBox::DayOfYear, &RecordView::dayOfYear, "Day of Year", 50},
+    {RecordBox::SunRise, &RecordView::sunRise, "SunRise:", 0},
+    {RecordBox::SunSet, &RecordView::sunSet, "SunSet:", 0},
+    {RecordBox::DaylightHours, &RecordView::daylight, "Day Light Hrs:", 0},
+    {RecordBox::CivilTwilight, &RecordView::civilTwilight, "CivilTwilight:", 0},
+    {RecordBox::NauticalTwilight, &RecordView::nauticalTwilight, "NauticalTwilight:", 0},
+    {RecordBox::AstronomicalTwilight, &RecordView::astronomicalTwilight,
+     "AstronomicalTwilight:", 0},
+    {RecordBox::MoonRise, &RecordView::moonRise, "MoonRise:", 0},
+    {RecordBox::MoonSet, &RecordView::moonSet, "MoonSet:", 0},
+    {RecordBox::Major1, &RecordView::major1, "Major1:", 0},
+    {RecordBox::Major2, &RecordView::major2, "Major2:", 0},
+    {RecordBox::Minor1, &RecordView::minor1, "Minor1:", 0},
+    {RecordBox::Minor2, &RecordView::minor2, "Minor2:", 0},
+};
+constexpr int kFigureBoxMinWidthPx = 140;
+
+// The boxes beside the Moon, whose captions stand with the Moon's rows.
+const FigureRow kRatingBox = {RecordBox::Rating, &RecordView::rating, nullptr, 40};
+const FigureRow kMoonAgeBox = {RecordBox::MoonAge, &RecordView::moonAge, nullptr, 40};
+
+// The boxes by the numbers of their control arrays.
+constexpr std::pair<int, RecordBox> kTxtFields[] = {
+    {1, RecordBox::Date},
+    {4, RecordBox::CivilTwilight},
+    {5, RecordBox::NauticalTwilight},
+    {6, RecordBox::AstronomicalTwilight},
+    {7, RecordBox::MoonRise},
+    {8, RecordBox::MoonSet},
+    {11, RecordBox::Minor1},
+    {12, RecordBox::Minor2},
+    {14, RecordBox::Rating},
+    {15, RecordBox::MoonAge},
+    {17, RecordBox::TotalTaken},
+    {18, RecordBox::TakenWith},
+};
+constexpr RecordBox kFakeTextBoxes[] = {RecordBox::Major1, RecordBox::Major2, RecordBox::SunRise,
+                                        RecordBox::SunSet};
+
 constexpr int kTakenWithLength = 30;
+
+// The fish pictures by rating 1..4.
+constexpr const char* kFishNames[] = {"QuarterFish", "HalfFish", "ThreeQuarterfish", "WholeFish"};
+
+struct Command {
+    const char* text;
+    const char* tip;
+    void (frmTable1::*run)();
+};
+// The menu bar's two commands before the Months and Days menus.
+const Command kExitCommand = {"Close", "", &frmTable1::mnuExit_Click};
+const Command kTableViewCommand = {"Table View", "", &frmTable1::mnutableview_Click};
+const Command kSelectCommand = {"Select Data Where", " Select Data From Conditions of CheckBoxes ",
+                                &frmTable1::cmdSelect_Click};
+// The buttons under the navigation bar, by RecordButton.
+const Command kButtons[kRecordButtonCount] = {
+    {"Edit", " Click To Edit Record ", &frmTable1::cmdEdit_Click},
+    {"&Update", " Click To Update Record ", &frmTable1::cmdUpdate_Click},
+    {"Report", " Display Report for Current Records ", &frmTable1::Command4_Click},
+    {"All Records", " Display ALL Records in Database ", &frmTable1::Command1_Click},
+};
 
 // The Months menu: every month's name in full. The criteria's month list
 // takes ui::MonthNames, whose February is spelt otherwise.
@@ -58,7 +117,20 @@ constexpr const char* kMonthsMenu[] = {"January",   "February", "March",    "Apr
                                        "September", "October",  "November", "December"};
 static_assert(std::size(kMonthsMenu) == 12);
 
+// The navigation bar's arrows and the moves they make.
+struct Move {
+    void (ui::DataControlBar::*arrow)();
+    bool (RecordSet::*move)();
+};
+constexpr Move kMoves[] = {
+    {&ui::DataControlBar::MoveFirst, &RecordSet::MoveFirst},
+    {&ui::DataControlBar::MovePrevious, &RecordSet::MovePrevious},
+    {&ui::DataControlBar::MoveNext, &RecordSet::MoveNext},
+    {&ui::DataControlBar::MoveLast, &RecordSet::MoveLast},
+};
+
 constexpr int kWindowHeightTwips = 6680;
+constexpr int kWindowMinWidthPx = 760;
 constexpr int kMoonPictureWidthTwips = 1628;
 constexpr int kMoonPictureHeightTwips = 1455;
 
@@ -78,7 +150,16 @@ frmTable1::frmTable1(core::CalendarState& state, ui::MainWindowLink& link,
       messages_(messages ? messages : ownMessages_.get()),
       data1_(QStringLiteral("frmTable1 Data1 %1").arg(reinterpret_cast<quintptr>(this))) {
     setWindowTitle(QStringLiteral("Tarnwick DataBase"));
-    BuildControls();
+    // Qt layouts, not twip tables: no part has a fixed place, and each row takes its texts' room.
+    auto* outer = new QVBoxLayout(this);
+    BuildMenus();
+    outer->setMenuBar(menuBar_);
+    auto* body = new QHBoxLayout;
+    outer->addLayout(body);
+    body->addLayout(BuildFigures());
+    body->addLayout(BuildMoonAndLog());
+    body->addLayout(BuildSelection(), 1);
+    BuildNavigation(outer);
     Form_Load();
     // Back from the grid view or the report, not from a message box.
     new ui::ActivationWatcher(this, [this] { Form_Activate(); });
@@ -86,12 +167,15 @@ frmTable1::frmTable1(core::CalendarState& state, ui::MainWindowLink& link,
 
 frmTable1::~frmTable1() = default;
 
-void frmTable1::BuildControls() {
-    auto* outer = new QVBoxLayout(this);
+void frmTable1::BuildMenus() {
     menuBar_ = new QMenuBar(this);
-    outer->setMenuBar(menuBar_);
-    mnuExit_ = menuBar_->addAction(QStringLiteral("Close"));
-    mnutableview_ = menuBar_->addAction(QStringLiteral("Table View"));
+    auto command = [this](const Command& c) {
+        QAction* a = menuBar_->addAction(QLatin1String(c.text));
+        connect(a, &QAction::triggered, this, c.run);
+        return a;
+    };
+    mnuExit_ = command(kExitCommand);
+    mnutableview_ = command(kTableViewCommand);
     mnuMonths_ = menuBar_->addMenu(QStringLiteral("Months"));
     for (int k = 0; k < static_cast<int>(std::size(kMonthsMenu)); ++k) {
         QAction* a = mnuMonths_->addAction(QLatin1String(kMonthsMenu[k]));
@@ -103,78 +187,38 @@ void frmTable1::BuildControls() {
             mnuYears_->addAction(QLatin1String(kDaysQueries[static_cast<size_t>(k)].caption));
         connect(a, &QAction::triggered, this, [this, k] { mnuYears_Click(k); });
     }
-    connect(mnuExit_, &QAction::triggered, this, &frmTable1::mnuExit_Click);
-    connect(mnutableview_, &QAction::triggered, this, &frmTable1::mnutableview_Click);
+}
 
-    auto* body = new QHBoxLayout;
-    outer->addLayout(body);
+QLineEdit* frmTable1::MakeBox(RecordBox box, int widthPx) {
+    auto* b = new QLineEdit(this);
+    b->setEnabled(false);
+    if (widthPx > 0) b->setFixedWidth(widthPx);
+    boxes_[static_cast<size_t>(box)] = b;
+    return b;
+}
 
-    // The day's figures: captions and disabled boxes.
+QLayout* frmTable1::BuildFigures() {
+    // The day's figures: each caption left of its disabled box.
     auto* figures = new QGridLayout;
-    body->addLayout(figures);
-    auto box = [this](int width = 0) {
-        auto* b = new QLineEdit(this);
-        b->setEnabled(false);
-        if (width > 0) b->setFixedWidth(width);
-        return b;
-    };
     int row = 0;
-    auto add = [&](const char* caption, QWidget* w, int col = 0) {
-        figures->addWidget(new QLabel(QLatin1String(caption), this), row, col);
-        figures->addWidget(w, row, col + 1);
-    };
-    txtFields_[kDateField] = box();
-    add("Date:", txtFields_[kDateField]);
-    ++row;
-    label3_ = new QLabel(this);
-    figures->addWidget(label3_, row, 0, 1, 2);
-    ++row;
-    text3_ = box(50);
-    add("Day of Year", text3_);
-    ++row;
-    fakeTextBox_[2] = box();
-    add("SunRise:", fakeTextBox_[2]);
-    ++row;
-    fakeTextBox_[3] = box();
-    add("SunSet:", fakeTextBox_[3]);
-    ++row;
-    text5_ = box();
-    add("Day Light Hrs:", text5_);
-    ++row;
-    txtFields_[kCivilField] = box();
-    add("CivilTwilight:", txtFields_[kCivilField]);
-    ++row;
-    txtFields_[kNauticalField] = box();
-    add("NauticalTwilight:", txtFields_[kNauticalField]);
-    ++row;
-    txtFields_[kAstronomicalField] = box();
-    add("AstronomicalTwilight:", txtFields_[kAstronomicalField]);
-    ++row;
-    txtFields_[kMoonRiseField] = box();
-    add("MoonRise:", txtFields_[kMoonRiseField]);
-    ++row;
-    txtFields_[kMoonSetField] = box();
-    add("MoonSet:", txtFields_[kMoonSetField]);
-    ++row;
-    fakeTextBox_[0] = box();
-    add("Major1:", fakeTextBox_[0]);
-    ++row;
-    fakeTextBox_[1] = box();
-    add("Major2:", fakeTextBox_[1]);
-    ++row;
-    txtFields_[kMinor1Field] = box();
-    add("Minor1:", txtFields_[kMinor1Field]);
-    ++row;
-    txtFields_[kMinor2Field] = box();
-    add("Minor2:", txtFields_[kMinor2Field]);
-    ++row;
-
+    for (const FigureRow& f : kFigureRows) {
+        QLineEdit* box = MakeBox(f.box, f.widthPx);
+        figures->addWidget(new QLabel(QLatin1String(f.caption), this), row, 0);
+        figures->addWidget(box, row, 1);
+        ++row;
+        if (f.box == RecordBox::Date) {
+            label3_ = new QLabel(this);
+            figures->addWidget(label3_, row, 0, 1, 2);
+            ++row;
+        }
+    }
     figures->setRowStretch(row, 1);
-    figures->setColumnMinimumWidth(1, 140);
+    figures->setColumnMinimumWidth(1, kFigureBoxMinWidthPx);
+    return figures;
+}
 
-    // The Moon, the rating and the log.
+QLayout* frmTable1::BuildMoonAndLog() {
     auto* moonColumn = new QVBoxLayout;
-    body->addLayout(moonColumn);
     picM_ = new ui::PictureBox(this, true);
     picM_->Place(ui::TwipsRect(0, 0, kMoonPictureWidthTwips, kMoonPictureHeightTwips));
     picM_->setFixedSize(picM_->size());
@@ -185,12 +229,9 @@ void frmTable1::BuildControls() {
     auto* moonRow = new QHBoxLayout;
     moonRow->addWidget(picM_);
     auto* ratingRow = new QHBoxLayout;
-    txtFields_[kRatingField] = box(40);
-    ratingRow->addWidget(txtFields_[kRatingField]);
+    ratingRow->addWidget(MakeBox(kRatingBox.box, kRatingBox.widthPx));
     auto* fishPlace = new QWidget(this);
     fishPlace->setFixedSize(ui::kRatingPictureWidth, ui::kRatingPictureHeight);
-    static const char* const kFishNames[] = {"QuarterFish", "HalfFish", "ThreeQuarterfish",
-                                             "WholeFish"};
     for (int r = 1; r <= 4; ++r) {
         auto* fish = new QLabel(fishPlace);
         fish->setObjectName(QLatin1String(kFishNames[r - 1]));
@@ -220,91 +261,91 @@ void frmTable1::BuildControls() {
     auto* ageRow = new QHBoxLayout;
     ageRow->addWidget(new QLabel(QStringLiteral("MoonAge:"), this));
     ageRow->addWidget(new QLabel(QStringLiteral("Moon's Age "), this));
-    txtFields_[kMoonAgeField] = box(40);
-    ageRow->addWidget(txtFields_[kMoonAgeField]);
+    ageRow->addWidget(MakeBox(kMoonAgeBox.box, kMoonAgeBox.widthPx));
     ageRow->addStretch(1);
     moonColumn->addLayout(ageRow);
 
-    auto* log = new QGridLayout;
-    moonColumn->addLayout(log);
-    txtFields_[kTotalTakenField] = new QLineEdit(this);
-    txtFields_[kTotalTakenField]->setReadOnly(true);
+    // The fishing log: Total Taken from its list, Taken With and Peak Time
+    // typed (the hour also from its list), the notes on several lines.
+    QLineEdit* totalTaken = MakeBox(RecordBox::TotalTaken, 0);
+    totalTaken->setReadOnly(true);
     combo4_ = new QComboBox(this);
     combo4_->addItems(NumberEntries());
     combo4_->setCurrentIndex(-1);
     combo4_->setPlaceholderText(QStringLiteral("Select"));
     connect(combo4_, &QComboBox::activated, this,
-            [this](int i) { txtFields_[kTotalTakenField]->setText(combo4_->itemText(i)); });
-    log->addWidget(new QLabel(QStringLiteral("Total Taken:"), this), 0, 0);
-    log->addWidget(txtFields_[kTotalTakenField], 0, 1);
-    log->addWidget(combo4_, 0, 2);
-    txtFields_[kTakenWithField] = new QLineEdit(this);
+            [this, totalTaken](int i) { totalTaken->setText(combo4_->itemText(i)); });
+    QLineEdit* takenWith = MakeBox(RecordBox::TakenWith, 0);
     // Not the box's own length, which counts UTF-16 units and cuts a stored
     // text as it is shown: only what the user types is held to the length.
-    LimitTypedLength(txtFields_[kTakenWithField], kTakenWithLength);
-    log->addWidget(new QLabel(QStringLiteral("Taken With:"), this), 1, 0);
-    log->addWidget(txtFields_[kTakenWithField], 1, 1, 1, 2);
+    LimitTypedLength(takenWith, kTakenWithLength);
     peakTimeCombo_ = new QComboBox(this);
     peakTimeCombo_->setEditable(true);
     // A typed time is the day's entry, not one more hour of the list.
     peakTimeCombo_->setInsertPolicy(QComboBox::NoInsert);
-    log->addWidget(new QLabel(QStringLiteral("Peak Time:"), this), 2, 0);
-    log->addWidget(peakTimeCombo_, 2, 1, 1, 2);
     text7_ = new QPlainTextEdit(this);
     text7_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    log->addWidget(new QLabel(QStringLiteral("Notes:"), this), 3, 0, Qt::AlignTop);
-    log->addWidget(text7_, 3, 1, 1, 2);
+    const std::pair<const char*, QWidget*> logRows[] = {
+        {"Total Taken:", totalTaken},
+        {"Taken With:", takenWith},
+        {"Peak Time:", peakTimeCombo_},
+        {"Notes:", text7_},
+    };
+    auto* log = new QGridLayout;
+    for (int row = 0; row < static_cast<int>(std::size(logRows)); ++row) {
+        const auto& [caption, control] = logRows[row];
+        // The notes' caption stands by their first line.
+        const Qt::Alignment align = control == text7_ ? Qt::AlignTop : Qt::Alignment();
+        log->addWidget(new QLabel(QLatin1String(caption), this), row, 0, align);
+        // Combo4 stands beside the Total Taken box.
+        const int span = control == totalTaken ? 1 : 2;
+        log->addWidget(control, row, 1, 1, span);
+    }
+    log->addWidget(combo4_, 0, 2);
+    moonColumn->addLayout(log);
+    return moonColumn;
+}
 
-    // The selection: the criteria, the sort choice and its label.
+QLayout* frmTable1::BuildSelection() {
+    // The criteria, the sort choice and its label.
     auto* selection = new QVBoxLayout;
-    body->addLayout(selection, 1);
     criteriaPanel_ = new SelectionCriteriaPanel(this);
     selection->addWidget(criteriaPanel_, 1);
-    cmdSelect_ = new QPushButton(QStringLiteral("Select Data Where"), this);
-    cmdSelect_->setToolTip(QStringLiteral(" Select Data From Conditions of CheckBoxes "));
+    cmdSelect_ = new QPushButton(QLatin1String(kSelectCommand.text), this);
+    cmdSelect_->setToolTip(QLatin1String(kSelectCommand.tip));
+    cmdSelect_->setAutoDefault(false);
+    connect(cmdSelect_, &QPushButton::clicked, this, kSelectCommand.run);
     selection->addWidget(cmdSelect_);
     sortByCombo_ = new QComboBox(this);
     sortByCombo_->setEditable(true);
     sortByCombo_->setInsertPolicy(QComboBox::NoInsert);
+    connect(sortByCombo_, &QComboBox::activated, this, [this] { SortByCombo_Click(); });
     selection->addWidget(sortByCombo_);
     label9_ = new QLabel(this);
     selection->addWidget(label9_);
-    connect(cmdSelect_, &QPushButton::clicked, this, &frmTable1::cmdSelect_Click);
-    connect(sortByCombo_, &QComboBox::activated, this, [this] { SortByCombo_Click(); });
+    return selection;
+}
 
-    // The data control and the buttons.
+void frmTable1::BuildNavigation(QBoxLayout* outer) {
+    // The data control, then the buttons and the progress bar.
     data1Bar_ = new ui::DataControlBar(this);
     outer->addWidget(data1Bar_);
-    connect(data1Bar_, &ui::DataControlBar::MoveFirst, this,
-            [this] { Navigate(&RecordSet::MoveFirst); });
-    connect(data1Bar_, &ui::DataControlBar::MovePrevious, this,
-            [this] { Navigate(&RecordSet::MovePrevious); });
-    connect(data1Bar_, &ui::DataControlBar::MoveNext, this,
-            [this] { Navigate(&RecordSet::MoveNext); });
-    connect(data1Bar_, &ui::DataControlBar::MoveLast, this,
-            [this] { Navigate(&RecordSet::MoveLast); });
+    for (const Move& m : kMoves)
+        connect(data1Bar_, m.arrow, this, [this, move = m.move] { Navigate(move); });
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);
-    cmdEdit_ = new QPushButton(QStringLiteral("Edit"), this);
-    cmdEdit_->setToolTip(QStringLiteral(" Click To Edit Record "));
-    cmdUpdate_ = new QPushButton(QStringLiteral("&Update"), this);
-    cmdUpdate_->setToolTip(QStringLiteral(" Click To Update Record "));
-    command4_ = new QPushButton(QStringLiteral("Report"), this);
-    command4_->setToolTip(QStringLiteral(" Display Report for Current Records "));
-    command1_ = new QPushButton(QStringLiteral("All Records"), this);
-    command1_->setToolTip(QStringLiteral(" Display ALL Records in Database "));
-    for (QPushButton* b : {cmdEdit_, cmdUpdate_, command4_, command1_}) {
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        const Command& c = kButtons[i];
+        auto* b = new QPushButton(QLatin1String(c.text), this);
+        b->setToolTip(QLatin1String(c.tip));
         b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, c.run);
         buttons->addWidget(b);
+        buttons_[i] = b;
     }
-    cmdSelect_->setAutoDefault(false);
     progressBar1_ = new QProgressBar(this);
     progressBar1_->setVisible(false);
     buttons->addWidget(progressBar1_, 1);
-    connect(cmdEdit_, &QPushButton::clicked, this, &frmTable1::cmdEdit_Click);
-    connect(cmdUpdate_, &QPushButton::clicked, this, &frmTable1::cmdUpdate_Click);
-    connect(command4_, &QPushButton::clicked, this, &frmTable1::Command4_Click);
-    connect(command1_, &QPushButton::clicked, this, &frmTable1::Command1_Click);
 }
 
 void frmTable1::Form_Load() {
@@ -313,7 +354,7 @@ void frmTable1::Form_Load() {
     label9_->setText(QLatin1String(SortChoiceFor(SortOrder).label));
 
     const int height = ui::TwipsToPixels(kWindowHeightTwips);
-    resize(qMax(sizeHint().width(), 760), qMax(height, sizeHint().height()));
+    resize(qMax(sizeHint().width(), kWindowMinWidthPx), qMax(height, sizeHint().height()));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->availableGeometry();
         move(s.left() + s.width() / 2 - width() / 2, s.top() + s.height() / 2 - this->height() / 2);
@@ -323,13 +364,9 @@ void frmTable1::Form_Load() {
     peakTimeCombo_->addItems(TimeEntries());
     peakTimeCombo_->setCurrentIndex(-1);
 
-    EnableControl(cmdEdit_);
-    DisableControl(cmdUpdate_);
-    DisableControl(txtFields_[kTotalTakenField]);
-    DisableControl(txtFields_[kTakenWithField]);
-    DisableControl(combo4_);
-    DisableControl(peakTimeCombo_);
-    DisableControl(text7_);
+    EnableControl(cmdEdit());
+    for (QWidget* w : EditModeControls())
+        DisableControl(w);
 
     for (const SortChoice& c : kSortChoices)
         sortByCombo_->addItem(QLatin1String(c.entry));
@@ -339,8 +376,15 @@ void frmTable1::Form_Load() {
 }
 
 QLineEdit* frmTable1::txtFields(int index) const {
-    const auto it = txtFields_.find(index);
-    return it == txtFields_.end() ? nullptr : it->second;
+    for (const auto& [number, box] : kTxtFields) {
+        if (number == index) return Box(box);
+    }
+    return nullptr;
+}
+
+QLineEdit* frmTable1::FakeTextBox(int index) const {
+    if (index < 0 || index >= static_cast<int>(std::size(kFakeTextBoxes))) return nullptr;
+    return Box(kFakeTextBoxes[index]);
 }
 
 QWidget* frmTable1::Data1Bar() const {
@@ -409,40 +453,27 @@ void frmTable1::Data1_Reposition() {
     data1Bar_->SetCaption(RecordCaption(data1_.AbsolutePosition(), data1_.RecordCount()));
     const QSqlRecord* row = data1_.Current();
     // A view without rows has no record to write a log into.
-    if (!editing_) row ? EnableControl(cmdEdit_) : DisableControl(cmdEdit_);
+    if (!editing_) row ? EnableControl(cmdEdit()) : DisableControl(cmdEdit());
     if (!row) return;
     ApplyView(RecordViewOf(*row, state_.location));
 }
 
 void frmTable1::ApplyView(const RecordView& v) {
-    SetIf(fakeTextBox_[0], v.major1);
-    SetIf(fakeTextBox_[1], v.major2);
-    SetIf(fakeTextBox_[2], v.sunRise);
-    SetIf(fakeTextBox_[3], v.sunSet);
-    SetIf(txtFields_[kMoonRiseField], v.moonRise);
-    SetIf(txtFields_[kMoonSetField], v.moonSet);
-    SetIf(txtFields_[kMinor1Field], v.minor1);
-    SetIf(txtFields_[kMinor2Field], v.minor2);
+    for (const FigureRow& f : kFigureRows)
+        SetIf(Box(f.box), v.*f.text);
+    for (const FigureRow* f : {&kRatingBox, &kMoonAgeBox})
+        SetIf(Box(f->box), v.*(f->text));
     if (v.perigeeVisible) label8_->setVisible(*v.perigeeVisible);
     if (v.perigeeCaption) label8_->setText(*v.perigeeCaption);
     if (v.longDate) label3_->setText(*v.longDate);
-    SetIf(text3_, v.dayOfYear);
-    SetIf(text5_, v.daylight);
     for (int r = 1; r <= 4; ++r)
         Fish(r)->setVisible(v.fish == r);
     if (v.waxing) lastWaxing_ = *v.waxing;
     if (v.waxingText) label7_->setText(*v.waxingText);
     if (v.illumPercent) DrawMoon(lastWaxing_, *v.illumPercent);
 
-    // The bound boxes show their fields as stored.
-    SetIf(txtFields_[kDateField], v.storedDate);
-    SetIf(txtFields_[kCivilField], v.civilTwilight);
-    SetIf(txtFields_[kNauticalField], v.nauticalTwilight);
-    SetIf(txtFields_[kAstronomicalField], v.astronomicalTwilight);
-    SetIf(txtFields_[kRatingField], v.rating);
-    SetIf(txtFields_[kMoonAgeField], v.moonAge);
-    txtFields_[kTotalTakenField]->setText(v.totalTaken);
-    txtFields_[kTakenWithField]->setText(v.takenWith);
+    Box(RecordBox::TotalTaken)->setText(v.totalTaken);
+    Box(RecordBox::TakenWith)->setText(v.takenWith);
     peakTimeCombo_->setCurrentIndex(-1);
     peakTimeCombo_->setEditText(v.peakTime);
     text7_->setPlainText(v.notes);
@@ -466,16 +497,19 @@ void frmTable1::Data1_Error(const QSqlError& error) {
                     core::MessageButtons::kOk, core::MessageIcon::kWarning);
 }
 
+std::vector<QWidget*> frmTable1::EditModeControls() const {
+    return {
+        cmdUpdate(), Box(RecordBox::TotalTaken), Box(RecordBox::TakenWith), combo4_, peakTimeCombo_,
+        text7_};
+}
+
 void frmTable1::SetLogEditing(bool on) {
     editing_ = on;
     // In edit mode only the log takes input; no navigation, no All Records,
     // no Close and no Table View until Update.
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdUpdate_, txtFields_[kTotalTakenField],
-                                                      txtFields_[kTakenWithField], combo4_,
-                                                      peakTimeCombo_, text7_}) {
+    for (QWidget* w : EditModeControls())
         on ? EnableControl(w) : DisableControl(w);
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{data1Bar_, cmdEdit_, command1_})
+    for (QWidget* w : std::initializer_list<QWidget*>{data1Bar_, cmdEdit(), Command1()})
         on ? DisableControl(w) : EnableControl(w);
     for (QAction* a : {mnuExit_, mnutableview_})
         on ? DisableControl(a) : EnableControl(a);
@@ -488,7 +522,7 @@ void frmTable1::cmdEdit_Click() {
 }
 
 frmTable1::LogBoxTexts frmTable1::CurrentLogBoxTexts() const {
-    return {txtFields_.at(kTotalTakenField)->text(), txtFields_.at(kTakenWithField)->text(),
+    return {Box(RecordBox::TotalTaken)->text(), Box(RecordBox::TakenWith)->text(),
             peakTimeCombo_->currentText(), text7_->toPlainText()};
 }
 
@@ -500,10 +534,10 @@ LogEntry frmTable1::TypedLog() const {
         return text == shown ? std::nullopt : std::optional<QString>(text);
     };
     LogEntry e;
-    e.TotalTaken = changed(now[0], shownLog_[0]);
-    e.TakenWith = changed(now[1], shownLog_[1]);
-    e.PeakTime = changed(now[2], shownLog_[2]);
-    e.Notes = changed(now[3], shownLog_[3]);
+    e.TotalTaken = changed(now.TotalTaken, shownLog_.TotalTaken);
+    e.TakenWith = changed(now.TakenWith, shownLog_.TakenWith);
+    e.PeakTime = changed(now.PeakTime, shownLog_.PeakTime);
+    e.Notes = changed(now.Notes, shownLog_.Notes);
     return e;
 }
 

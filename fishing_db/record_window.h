@@ -18,8 +18,8 @@
 #include <QDialog>
 #include <QString>
 #include <array>
-#include <map>
 #include <memory>
+#include <vector>
 
 #include "calendar_ui/main_window_link.h"
 #include "core/calendar_state.h"
@@ -27,15 +27,16 @@
 #include "fishing_db/record_view.h"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QToolButton;
 
 namespace ui {
 class DataControlBar;
@@ -48,6 +49,34 @@ namespace fishing_db {
 inline constexpr const char* kTable1ByDate = "Select * from table1 order by juliandate";
 
 class SelectionCriteriaPanel;
+
+// The window's boxes, by what they show: the day's computed figures, the
+// rating and the Moon's age (read-only), and the two log boxes typed into.
+enum class RecordBox {
+    Date,                  // txtFields(1), the date as stored
+    DayOfYear,             // Text3
+    SunRise,               // FakeTextBox(2)
+    SunSet,                // FakeTextBox(3)
+    DaylightHours,         // Text5
+    CivilTwilight,         // txtFields(4)
+    NauticalTwilight,      // txtFields(5)
+    AstronomicalTwilight,  // txtFields(6)
+    MoonRise,              // txtFields(7)
+    MoonSet,               // txtFields(8)
+    Major1,                // FakeTextBox(0)
+    Major2,                // FakeTextBox(1)
+    Minor1,                // txtFields(11)
+    Minor2,                // txtFields(12)
+    Rating,                // txtFields(14)
+    MoonAge,               // txtFields(15)
+    TotalTaken,            // txtFields(17), filled from Combo4
+    TakenWith,             // txtFields(18)
+};
+inline constexpr int kRecordBoxCount = static_cast<int>(RecordBox::TakenWith) + 1;
+
+// The buttons under the navigation bar, left to right.
+enum class RecordButton { Edit, Update, Report, AllRecords };
+inline constexpr int kRecordButtonCount = static_cast<int>(RecordButton::AllRecords) + 1;
 
 class frmTable1 : public QDialog {
     Q_OBJECT
@@ -97,11 +126,14 @@ class frmTable1 : public QDialog {
     void EnableControl(QAction* control) { SetControl(control, true); }
 
     // The controls, for the commands and for tests.
+    QLineEdit* Box(RecordBox box) const { return boxes_[static_cast<size_t>(box)]; }
+    // The boxes by the numbers of their control arrays: txtFields 1, 4 to 8,
+    // 11, 12, 14, 15, 17 and 18 (null for any other), FakeTextBox 0 to 3.
     QLineEdit* txtFields(int index) const;
-    QLineEdit* FakeTextBox(int index) const { return fakeTextBox_[static_cast<size_t>(index)]; }
+    QLineEdit* FakeTextBox(int index) const;
     QLabel* Label3() const { return label3_; }
-    QLineEdit* Text3() const { return text3_; }
-    QLineEdit* Text5() const { return text5_; }
+    QLineEdit* Text3() const { return Box(RecordBox::DayOfYear); }
+    QLineEdit* Text5() const { return Box(RecordBox::DaylightHours); }
     QLabel* Label7() const { return label7_; }
     QLabel* Label8() const { return label8_; }
     QLabel* Label9() const { return label9_; }
@@ -112,11 +144,12 @@ class frmTable1 : public QDialog {
     QComboBox* Combo4() const { return combo4_; }
     QComboBox* SortByCombo() const { return sortByCombo_; }
     QPlainTextEdit* Text7() const { return text7_; }
-    QPushButton* cmdEdit() const { return cmdEdit_; }
-    QPushButton* cmdUpdate() const { return cmdUpdate_; }
+    QPushButton* Button(RecordButton b) const { return buttons_[static_cast<size_t>(b)]; }
+    QPushButton* cmdEdit() const { return Button(RecordButton::Edit); }
+    QPushButton* cmdUpdate() const { return Button(RecordButton::Update); }
+    QPushButton* Command4() const { return Button(RecordButton::Report); }
+    QPushButton* Command1() const { return Button(RecordButton::AllRecords); }
     QPushButton* cmdSelect() const { return cmdSelect_; }
-    QPushButton* Command1() const { return command1_; }
-    QPushButton* Command4() const { return command4_; }
     QAction* mnuExit() const { return mnuExit_; }
     QAction* mnutableview() const { return mnutableview_; }
     QMenu* mnuMonths() const { return mnuMonths_; }
@@ -138,13 +171,23 @@ class frmTable1 : public QDialog {
 
   private:
     void Form_Load();
-    void BuildControls();
+    // The controls, part by part, in the order of the window's tab chain.
+    void BuildMenus();
+    QLayout* BuildFigures();
+    QLayout* BuildMoonAndLog();
+    QLayout* BuildSelection();
+    void BuildNavigation(QBoxLayout* outer);
+    QLineEdit* MakeBox(RecordBox box, int widthPx);
     void ApplyView(const RecordView& v);
     void DrawMoon(int waxing, int percent);
+    // The controls that take input only while a record is edited: Update
+    // and the log's boxes and lists.
+    std::vector<QWidget*> EditModeControls() const;
     void SetLogEditing(bool on);
-    // The texts of the four log boxes: Total Taken, Taken With, Peak Time,
-    // Notes.
-    using LogBoxTexts = std::array<QString, 4>;
+    // The texts of the four log boxes.
+    struct LogBoxTexts {
+        QString TotalTaken, TakenWith, PeakTime, Notes;
+    };
     LogBoxTexts CurrentLogBoxTexts() const;
     // The log fields whose boxes differ from what the record view put in.
     LogEntry TypedLog() const;
@@ -167,11 +210,8 @@ class frmTable1 : public QDialog {
     LogBoxTexts shownLog_;
 
     ui::DataControlBar* data1Bar_ = nullptr;
-    std::map<int, QLineEdit*> txtFields_;
-    std::array<QLineEdit*, 4> fakeTextBox_{};
+    std::array<QLineEdit*, kRecordBoxCount> boxes_{};
     QLabel* label3_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text5_ = nullptr;
     QLabel* label7_ = nullptr;
     QLabel* label8_ = nullptr;
     QLabel* label9_ = nullptr;
@@ -181,11 +221,8 @@ class frmTable1 : public QDialog {
     QComboBox* combo4_ = nullptr;
     QComboBox* sortByCombo_ = nullptr;
     QPlainTextEdit* text7_ = nullptr;
-    QPushButton* cmdEdit_ = nullptr;
-    QPushButton* cmdUpdate_ = nullptr;
+    std::array<QPushButton*, kRecordButtonCount> buttons_{};
     QPushButton* cmdSelect_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command4_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QAction* mnuExit_ = nullptr;
     QAction* mnutableview_ = nullptr;
