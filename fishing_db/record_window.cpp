@@ -387,6 +387,15 @@ QLineEdit* frmTable1::FakeTextBox(int index) const {
     return Box(kFakeTextBoxes[index]);
 }
 
+ReportProgress frmTable1::ReportProgressBar() const {
+    QProgressBar* bar = progressBar1_;
+    return [bar](int lines, int rowCount) {
+        bar->setRange(0, rowCount);
+        bar->setValue(lines);
+        bar->setVisible(lines < rowCount);
+    };
+}
+
 QWidget* frmTable1::Data1Bar() const {
     return data1Bar_;
 }

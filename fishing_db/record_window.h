@@ -12,8 +12,8 @@
 //   record being edited (a selection, the Months and Days menus, the report).
 // - The handlers of the selection menus and buttons, the sort choice, Table
 //   View and Report live in record_window_commands.cpp; CriteriaPanel() is
-//   the room for the criteria, Label9(), SortByCombo() and ProgressBar1()
-//   the controls those commands drive.
+//   the room for the criteria, Label9() and SortByCombo() the controls
+//   those commands drive, and ReportProgressBar() the report's progress.
 
 #include <QDialog>
 #include <QString>
@@ -25,6 +25,7 @@
 #include "core/calendar_state.h"
 #include "fishing_db/record_set.h"
 #include "fishing_db/record_view.h"
+#include "fishing_db/report_window.h"
 
 class QAction;
 class QBoxLayout;
@@ -155,6 +156,9 @@ class frmTable1 : public QDialog {
     QMenu* mnuMonths() const { return mnuMonths_; }
     QMenu* mnuYears() const { return mnuYears_; }
     QProgressBar* ProgressBar1() const { return progressBar1_; }
+    // The report's progress on ProgressBar1: shown with the report's rows as
+    // its range from the first line and hidden after the last.
+    ReportProgress ReportProgressBar() const;
     SelectionCriteriaPanel* CriteriaPanel() const { return criteriaPanel_; }
     QWidget* Data1Bar() const;
     QString Data1Caption() const;

@@ -85,7 +85,7 @@ void frmTable1::mnutableview_Click() {
 void frmTable1::Command4_Click() {
     if (!ConfirmLeaveRecord()) return;
     {
-        frmReport report(state_, link_, Data1().RecordSource(), ProgressBar1(), geometry());
+        frmReport report(state_, link_, Data1().RecordSource(), ReportProgressBar(), geometry());
         report.exec();
     }
     Form_Activate();

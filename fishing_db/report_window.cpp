@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProgressBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -91,7 +90,8 @@ bool PrintReportPages(QPrinter& printer, const std::vector<ReportPage>& pages) {
 }
 
 frmReport::frmReport(core::CalendarState& state, ui::MainWindowLink& link,
-                     const QString& recordSource, QProgressBar* progress, const QRect& recordWindow)
+                     const QString& recordSource, const ReportProgress& progress,
+                     const QRect& recordWindow)
     : QDialog(nullptr), state_(state), link_(link) {
     setWindowTitle(QStringLiteral("Tarnwick Database"));
     auto* outer = new QVBoxLayout(this);
@@ -126,17 +126,13 @@ frmReport::frmReport(core::CalendarState& state, ui::MainWindowLink& link,
         // message of its own.
         (void)data1.Refresh();
         const int n = data1.RecordCount();
-        if (progress) {
-            progress->setRange(0, n);
-            progress->setVisible(true);
-        }
+        if (progress) progress(0, n);
         data1.MoveFirst();
         for (int i = 1; i <= n; ++i) {
-            if (progress) progress->setValue(i);
             text_ += ReportLine(state_.location, i, ReportRowOf(*data1.Current()));
             data1.MoveNext();
+            if (progress) progress(i, n);
         }
-        if (progress) progress->setVisible(false);
     }
     data1.Close();
     ShowText();

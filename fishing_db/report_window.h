@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "calendar_ui/main_window_link.h"
@@ -14,7 +15,6 @@
 class QAction;
 class QPlainTextEdit;
 class QPrinter;
-class QProgressBar;
 
 namespace fishing_db {
 
@@ -27,14 +27,19 @@ bool PrintReportPages(QPrinter& printer, const std::vector<ReportPage>& pages);
 // Report.pdf" among the user's documents (or in the home folder).
 QString ReportPdfPath();
 
+// Told while the report's text is made: once with 0 before the first line,
+// then after each line with the lines made so far, 1 to rowCount. The record
+// window's progress bar takes it.
+using ReportProgress = std::function<void(int lines, int rowCount)>;
+
 class frmReport : public QDialog {
     Q_OBJECT
   public:
     // Builds the text from the rows of recordSource on the record window's
-    // database; progress is the record window's progress bar. The window
-    // lies at the record window's left edge, 350 twips below its top.
+    // database, telling progress how far it is. The window lies at the
+    // record window's left edge, 350 twips below its top.
     frmReport(core::CalendarState& state, ui::MainWindowLink& link, const QString& recordSource,
-              QProgressBar* progress, const QRect& recordWindow);
+              const ReportProgress& progress, const QRect& recordWindow);
 
     void mnuPrint_Click();
     void mnuExit_Click();

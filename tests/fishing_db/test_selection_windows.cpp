@@ -464,7 +464,7 @@ TEST_F(SelectionWindowTest, GridDatesFollowTheSystemsDateOrder) {
     w.cmdSelect()->click();
     frmTable2 grid(st_, w.Data1().RecordSource(), &printing_.messages);
     EXPECT_EQ(grid.Model()->index(0, 1).data().toString(), "07/02/2003");
-    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ReportProgressBar(), w.geometry());
     EXPECT_TRUE(report.Text().startsWith("001  02/07/2003  ")) << report.Text().toStdString();
 }
 
@@ -550,7 +550,7 @@ TEST_F(SelectionWindowTest, ReportListsTheRowsAndPrintsThemWithAClosingRule) {
     frmTable1& w = Open(path_);
     Panel().Check1(kBestDays)->setChecked(true);
     w.cmdSelect()->click();
-    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ReportProgressBar(), w.geometry());
     EXPECT_EQ(report.windowTitle(), "Tarnwick Database");
     EXPECT_FALSE(w.ProgressBar1()->isVisible());
     EXPECT_EQ(w.ProgressBar1()->maximum(), 2);
@@ -577,9 +577,27 @@ TEST_F(SelectionWindowTest, ReportListsTheRowsAndPrintsThemWithAClosingRule) {
     EXPECT_EQ(PdfPages(printing_.pdf.path), 1);
 }
 
+TEST_F(SelectionWindowTest, ReportTellsItsProgressLineByLine) {
+    frmTable1& w = Open(path_);
+    Panel().Check1(kBestDays)->setChecked(true);
+    w.cmdSelect()->click();
+    std::vector<std::pair<int, int>> told;
+    frmReport report(
+        st_, printing_, w.Data1().RecordSource(),
+        [&told](int lines, int rowCount) { told.emplace_back(lines, rowCount); }, w.geometry());
+    EXPECT_EQ(told, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
+    // The record window's bar shows while lines are still to come.
+    const ReportProgress bar = w.ReportProgressBar();
+    bar(1, 2);
+    EXPECT_TRUE(w.ProgressBar1()->isVisible());
+    EXPECT_EQ(w.ProgressBar1()->value(), 1);
+    bar(2, 2);
+    EXPECT_FALSE(w.ProgressBar1()->isVisible());
+}
+
 TEST_F(SelectionWindowTest, ReportHeadingsStandOverTheirColumnsOnScreen) {
     frmTable1& w = Open(path_);
-    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ReportProgressBar(), w.geometry());
     report.show();
     QApplication::processEvents();
     QPlainTextEdit* r1 = report.R1();
@@ -634,7 +652,7 @@ TEST_F(SelectionWindowTest, AReportWithoutRowsIsEmpty) {
     frmTable1& w = Open(path_);
     w.mnuMonths()->actions()[11]->trigger();  // December: no fixture day
     ASSERT_EQ(w.Data1().RecordCount(), 0);
-    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ReportProgressBar(), w.geometry());
     EXPECT_EQ(report.Text(), "");
 }
 
@@ -648,7 +666,7 @@ TEST_F(SelectionWindowTest, AThreePageReportOfAFilledYearPrintsToPdf) {
     Panel().Box(2)->setText("4");
     w.cmdSelect()->click();
     ASSERT_EQ(w.Data1().RecordCount(), 120);
-    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ProgressBar1(), w.geometry());
+    frmReport report(st_, printing_, w.Data1().RecordSource(), w.ReportProgressBar(), w.geometry());
     printing_.pdf.path = QDir(Home()).filePath("year.pdf");
     report.mnuPrint_Click();
     // 120 lines and the rule: 58, 58 and 5 lines.
