@@ -69,7 +69,7 @@ SelectionCriteriaPanel::SelectionCriteriaPanel(QWidget* parent) : QWidget(parent
     };
     text1_ = valueBox(kText1, kTimeBoxWidthTwips);
     text2_ = valueBox(kText2, kTimeBoxWidthTwips);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < static_cast<int>(text6_.size()); ++i) {
         const bool hours = ListForBox(i) == PickerList::Time;
         text6_[static_cast<size_t>(i)] =
             valueBox(i, hours ? kTimeBoxWidthTwips : kNumberBoxWidthTwips);
@@ -257,8 +257,8 @@ void SelectionCriteriaPanel::Command3_Click() {
 }
 
 void SelectionCriteriaPanel::ClearMonthBoxes() {
-    text6_[1]->clear();
-    text6_[2]->clear();
+    text6_[kMonthFromBox]->clear();
+    text6_[kMonthToBox]->clear();
 }
 
 }  // namespace fishing_db

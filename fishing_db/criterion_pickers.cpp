@@ -43,7 +43,7 @@ QStringList MonthEntries() {
 
 QStringList WeekdayEntries() {
     QStringList entries;
-    for (int d = 1; d <= 7; ++d)
+    for (int d = 1; d <= kSaturday; ++d)
         entries << FromView(ui::DayNames[static_cast<size_t>(d)]);
     entries << QStringLiteral("Sat-Sun") << QStringLiteral("Fri-Sun");
     return entries;
@@ -51,23 +51,23 @@ QStringList WeekdayEntries() {
 
 PickerList ListForBox(int box) {
     switch (box) {
-        case 1:
-        case 2:
+        case kMonthFromBox:
+        case kMonthToBox:
             return PickerList::Month;
-        case 3:
-        case 4:
+        case kWeekdayFromBox:
+        case kWeekdayToBox:
             return PickerList::Weekday;
         case kText1:
         case kText2:
-        case 10:
-        case 11:
+        case kEitherMajorFromBox:
+        case kEitherMajorToBox:
             return PickerList::Time;
-        case 0:
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
+        case kDaylightBox:
+        case kMoonAgeFromBox:
+        case kMoonAgeToBox:
+        case kIllumFromBox:
+        case kIllumToBox:
+        case kTotalTakenBox:
             return PickerList::Number;
         default:
             return PickerList::None;
@@ -75,33 +75,60 @@ PickerList ListForBox(int box) {
 }
 
 bool BoxAcceptsTyping(int box) {
-    return box == 7 || box == 8 || box == 9;
+    return box == kIllumFromBox || box == kIllumToBox || box == kTotalTakenBox;
 }
 
-int TimeTargetBox(int popupTarget) {
-    switch (popupTarget) {
-        case 1:
+int TimeTargetBox(PickerTarget target) {
+    switch (target) {
+        case PickerTarget::Major1From:
             return kText1;
-        case 2:
+        case PickerTarget::Major1To:
             return kText2;
-        case 3:
-            return 10;
-        case 4:
-            return 11;
+        case PickerTarget::EitherMajorFrom:
+            return kEitherMajorFromBox;
+        case PickerTarget::EitherMajorTo:
+            return kEitherMajorToBox;
+        case PickerTarget::None:
+            break;
+    }
+    return -1;
+}
+
+namespace {
+
+// The target of the box that opens the month, weekday or hour list.
+PickerTarget TargetOfBox(int box) {
+    switch (box) {
+        case kMonthFromBox:
+            return PickerTarget::MonthFrom;
+        case kMonthToBox:
+            return PickerTarget::MonthTo;
+        case kWeekdayFromBox:
+            return PickerTarget::WeekdayFrom;
+        case kWeekdayToBox:
+            return PickerTarget::WeekdayTo;
+        case kText1:
+            return PickerTarget::Major1From;
+        case kText2:
+            return PickerTarget::Major1To;
+        case kEitherMajorFromBox:
+            return PickerTarget::EitherMajorFrom;
+        case kEitherMajorToBox:
+            return PickerTarget::EitherMajorTo;
         default:
-            return -1;
+            return PickerTarget::None;
     }
 }
+
+}  // namespace
 
 PickerList OpenPicker(PickerState& state, int box) {
     const PickerList list = ListForBox(box);
     switch (list) {
         case PickerList::Month:
         case PickerList::Weekday:
-            state.PopupTarget = box;
-            break;
         case PickerList::Time:
-            state.PopupTarget = box == kText1 ? 1 : box == kText2 ? 2 : box == 10 ? 3 : 4;
+            state.PopupTarget = TargetOfBox(box);
             break;
         case PickerList::Number:
             state.PickerTextIndex = box;
@@ -113,22 +140,25 @@ PickerList OpenPicker(PickerState& state, int box) {
 }
 
 void ChooseMonth(CriterionBoxes& boxes, const PickerState& state, int month) {
-    if (state.PopupTarget == 1) boxes.Text6[1] = QString::number(month);
-    if (state.PopupTarget == 2) boxes.Text6[2] = QString::number(month);
+    if (state.PopupTarget == PickerTarget::MonthFrom)
+        boxes.Text6[kMonthFromBox] = QString::number(month);
+    if (state.PopupTarget == PickerTarget::MonthTo)
+        boxes.Text6[kMonthToBox] = QString::number(month);
 }
 
 void ChooseWeekday(CriterionBoxes& boxes, const PickerState& state, int number) {
     const QString text = QString::number(number);
-    if (state.PopupTarget == 3) {
-        boxes.Text6[3] = text;
+    QString& from = boxes.Text6[kWeekdayFromBox];
+    QString& to = boxes.Text6[kWeekdayToBox];
+    if (state.PopupTarget == PickerTarget::WeekdayFrom) {
+        from = text;
         // A weekend entry names both ends at once.
-        boxes.Text6[4] = number > 7 ? text : QString();
-    } else if (state.PopupTarget == 4) {
-        boxes.Text6[4] = text;
-        if (BoxValue(boxes.Text6[3]) > 7) boxes.Text6[4] = boxes.Text6[3];
-        if (BoxValue(boxes.Text6[3]) < 8 && BoxValue(boxes.Text6[4]) > 7) {
-            boxes.Text6[4] = boxes.Text6[3];
-        }
+        to = number > kSaturday ? text : QString();
+    } else if (state.PopupTarget == PickerTarget::WeekdayTo) {
+        to = text;
+        // After a weekend entry in the first box, or for one chosen here, the
+        // second box repeats the first.
+        if (BoxValue(from) > kSaturday || BoxValue(to) > kSaturday) to = from;
     }
 }
 
@@ -142,21 +172,21 @@ void ChooseNumber(CriterionBoxes& boxes, const PickerState& state, const QString
     if (ListForBox(box) != PickerList::Number) return;
     const double chosen = BoxValue(entry);
     int limit = 0;
-    if (box == 0) limit = kDaylightLimit;
-    if (box == 5 || box == 6) limit = kMoonAgeLimit;
+    if (box == kDaylightBox) limit = kDaylightLimit;
+    if (box == kMoonAgeFromBox || box == kMoonAgeToBox) limit = kMoonAgeLimit;
     QString text = entry;
     if (limit > 0 && chosen > limit) text = QString::number(limit);
     // No day has less than an hour of daylight worth asking for.
-    if (box == 0 && BoxValue(text) == 0) text = QStringLiteral("1");
+    if (box == kDaylightBox && BoxValue(text) == 0) text = QStringLiteral("1");
     boxes.Text6[static_cast<size_t>(box)] = text;
 }
 
 void ClearText(CriterionBoxes& boxes) {
     boxes.Text1.clear();
     boxes.Text2.clear();
-    boxes.Text6[0].clear();
-    for (size_t i = 3; i <= 11; ++i)
-        boxes.Text6[i].clear();
+    for (size_t i = 0; i < boxes.Text6.size(); ++i) {
+        if (i != kMonthFromBox && i != kMonthToBox) boxes.Text6[i].clear();
+    }
 }
 
 void ClearChecks(std::array<bool, kCriterionCount>& checked) {

@@ -21,10 +21,14 @@ QStringList MonthEntries();
 // DOWList: "Sunday" .. "Saturday", "Sat-Sun", "Fri-Sun" (item data 1 to 9).
 QStringList WeekdayEntries();
 
+// DOWList's item data of its last day; the entries past it, "Sat-Sun" (8)
+// and "Fri-Sun" (9), name both ends of the weekday criterion at once.
+inline constexpr int kSaturday = 7;
+
 inline constexpr int kDaylightLimit = 14;  // hours, Text6(0)
 inline constexpr int kMoonAgeLimit = 29;   // days, Text6(5) and Text6(6)
 
-// Which boxes open which list: a Text6 box index or kText1/kText2.
+// Which boxes open which list: a CriterionBox.
 enum class PickerList { None, Month, Weekday, Time, Number };
 PickerList ListForBox(int box);
 
@@ -32,12 +36,25 @@ PickerList ListForBox(int box);
 // boxes and the total-taken box.
 bool BoxAcceptsTyping(int box);
 
-// What the lists have been opened for. One target serves the month, weekday
-// and hour lists, so a choice in a list left open goes where the last of
-// them was opened for.
+// Which box the month, weekday or hour list fills. One target serves the
+// three lists, so each value stands for a box of every list that uses it: a
+// choice in a list left open goes where the last opening of any of them
+// pointed.
+enum class PickerTarget {
+    None = 0,
+    MonthFrom = 1,        // MonthList: Text6(1)
+    MonthTo = 2,          // MonthList: Text6(2)
+    WeekdayFrom = 3,      // DOWList: Text6(3)
+    WeekdayTo = 4,        // DOWList: Text6(4)
+    Major1From = 1,       // TimeCombo: Text1
+    Major1To = 2,         // TimeCombo: Text2
+    EitherMajorFrom = 3,  // TimeCombo: Text6(10)
+    EitherMajorTo = 4,    // TimeCombo: Text6(11)
+};
+
+// What the lists have been opened for.
 struct PickerState {
-    int PopupTarget =
-        0;  // 1-2 months, 3-4 weekdays; 1-4 hours (Text1, Text2, Text6(10), Text6(11))
+    PickerTarget PopupTarget = PickerTarget::None;
     int PickerTextIndex = 0;  // the Text6 box that Combo2 fills
 };
 
@@ -45,8 +62,8 @@ struct PickerState {
 // list is shown.
 PickerList OpenPicker(PickerState& state, int box);
 
-// The box that the hour list fills for target 1 to 4.
-int TimeTargetBox(int popupTarget);
+// The box that the hour list fills for a target; -1 for none.
+int TimeTargetBox(PickerTarget target);
 
 // The choices: month 1..12, weekday item data 1..9, an hour text, a number entry.
 void ChooseMonth(CriterionBoxes& boxes, const PickerState& state, int month);

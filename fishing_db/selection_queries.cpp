@@ -68,29 +68,29 @@ const QString& CriterionBoxes::Box(int box) const {
 SelectionCriteria InitialCriteria() {
     SelectionCriteria c;
     c.Checked[kMonthsBetween] = true;
-    c.Boxes.Text6[1] = QStringLiteral("1");
-    c.Boxes.Text6[2] = QStringLiteral("12");
+    c.Boxes.Text6[kMonthFromBox] = QStringLiteral("1");
+    c.Boxes.Text6[kMonthToBox] = QStringLiteral("12");
     return c;
 }
 
 std::vector<int> CriterionBoxIds(int criterion) {
     switch (criterion) {
         case kMonthsBetween:
-            return {1, 2};
+            return {kMonthFromBox, kMonthToBox};
         case kMajor1Between:
             return {kText1, kText2};
         case kDaysOfWeek:
-            return {3, 4};
+            return {kWeekdayFromBox, kWeekdayToBox};
         case kMoonAgeBetween:
-            return {5, 6};
+            return {kMoonAgeFromBox, kMoonAgeToBox};
         case kIllumBetween:
-            return {7, 8};
+            return {kIllumFromBox, kIllumToBox};
         case kDaylightHours:
-            return {0};
+            return {kDaylightBox};
         case kEitherMajorBetween:
-            return {10, 11};
+            return {kEitherMajorFromBox, kEitherMajorToBox};
         case kTotalTaken:
-            return {9};
+            return {kTotalTakenBox};
         default:
             return {};
     }
@@ -228,7 +228,7 @@ std::optional<Condition> CriterionCondition(int criterion, const std::vector<QVa
 // second weekday box only when the first names a single day.
 bool BoxIsUsed(int criterion, size_t position, const CriterionBoxes& boxes) {
     if (criterion != kDaysOfWeek || position == 0) return true;
-    const std::optional<double> first = BoxNumber(boxes.Text6[3]);
+    const std::optional<double> first = BoxNumber(boxes.Text6[kWeekdayFromBox]);
     return first && *first >= 1 && *first <= 7;
 }
 

@@ -50,17 +50,30 @@ struct CriterionLabel {
 };
 extern const std::array<CriterionLabel, kCriterionCount> kCriterionLabels;
 
-// A value box of the criteria panel: Text1 and Text2 hold the "Major1
-// Between" hours, Text6(0) to Text6(11) the other values.
-inline constexpr int kText1 = 100;
-inline constexpr int kText2 = 101;
-// Text6(i) is the box number i itself.
+// The value boxes of the criteria panel by their numbers: Text6(0) to
+// Text6(11) are the numbers 0 to 11, Text1 and Text2 (the "Major1 Between"
+// hours) two numbers past them. A pair's boxes hold its "Between" bounds.
+enum CriterionBox : int {
+    kDaylightBox = 0,
+    kMonthFromBox = 1,
+    kMonthToBox = 2,
+    kWeekdayFromBox = 3,
+    kWeekdayToBox = 4,
+    kMoonAgeFromBox = 5,
+    kMoonAgeToBox = 6,
+    kIllumFromBox = 7,
+    kIllumToBox = 8,
+    kTotalTakenBox = 9,
+    kEitherMajorFromBox = 10,
+    kEitherMajorToBox = 11,
+    kText1 = 100,
+    kText2 = 101,
+};
 
 // The texts of the value boxes, as the window holds them.
 struct CriterionBoxes {
     QString Text1, Text2;
-    // 0 daylight hours, 1-2 months, 3-4 weekdays, 5-6 moon age,
-    // 7-8 illumination, 9 total taken, 10-11 either major.
+    // Text6(0) to Text6(11), by CriterionBox.
     std::array<QString, 12> Text6;
 
     QString& Box(int box);
