@@ -64,6 +64,7 @@ const FigureRow kFigureRows[] = {
     {RecordBox::Minor2, &RecordView::minor2, "Minor2:", 0},
 };
 constexpr int kFigureBoxMinWidthPx = 140;
+constexpr int kLabelIndentPx = 1;
 
 // The boxes beside the Moon, whose captions stand with the Moon's rows.
 const FigureRow kRatingBox = {RecordBox::Rating, &RecordView::rating, nullptr, 40};
@@ -197,17 +198,25 @@ QLineEdit* frmTable1::MakeBox(RecordBox box, int widthPx) {
     return b;
 }
 
+QLabel* frmTable1::MakeLabel(const char* text) {
+    auto* label = new QLabel(QLatin1String(text), this);
+    // The text starts a pixel in from the label's edge, where the label stops
+    // drawing: a first "T" reaches a little left of where its text starts.
+    label->setIndent(kLabelIndentPx);
+    return label;
+}
+
 QLayout* frmTable1::BuildFigures() {
     // The day's figures: each caption left of its disabled box.
     auto* figures = new QGridLayout;
     int row = 0;
     for (const FigureRow& f : kFigureRows) {
         QLineEdit* box = MakeBox(f.box, f.widthPx);
-        figures->addWidget(new QLabel(QLatin1String(f.caption), this), row, 0);
+        figures->addWidget(MakeLabel(f.caption), row, 0);
         figures->addWidget(box, row, 1);
         ++row;
         if (f.box == RecordBox::Date) {
-            label3_ = new QLabel(this);
+            label3_ = MakeLabel("");
             figures->addWidget(label3_, row, 0, 1, 2);
             ++row;
         }
@@ -245,13 +254,13 @@ QLayout* frmTable1::BuildMoonAndLog() {
     moonRow->addStretch(1);
     moonColumn->addLayout(moonRow);
     auto* waxingRow = new QHBoxLayout;
-    waxingRow->addWidget(new QLabel(QStringLiteral("Waxing:"), this));
-    label7_ = new QLabel(this);
+    waxingRow->addWidget(MakeLabel("Waxing:"));
+    label7_ = MakeLabel("");
     waxingRow->addWidget(label7_, 1);
     moonColumn->addLayout(waxingRow);
     // The perigee line keeps its room when hidden, so the boxes under it
     // stay where they are from day to day.
-    label8_ = new QLabel(this);
+    label8_ = MakeLabel("");
     label8_->setMinimumHeight(label8_->fontMetrics().height());
     QSizePolicy keepRoom = label8_->sizePolicy();
     keepRoom.setRetainSizeWhenHidden(true);
@@ -259,8 +268,8 @@ QLayout* frmTable1::BuildMoonAndLog() {
     label8_->setVisible(false);
     moonColumn->addWidget(label8_);
     auto* ageRow = new QHBoxLayout;
-    ageRow->addWidget(new QLabel(QStringLiteral("MoonAge:"), this));
-    ageRow->addWidget(new QLabel(QStringLiteral("Moon's Age "), this));
+    ageRow->addWidget(MakeLabel("MoonAge:"));
+    ageRow->addWidget(MakeLabel("Moon's Age "));
     ageRow->addWidget(MakeBox(kMoonAgeBox.box, kMoonAgeBox.widthPx));
     ageRow->addStretch(1);
     moonColumn->addLayout(ageRow);
@@ -296,7 +305,7 @@ QLayout* frmTable1::BuildMoonAndLog() {
         const auto& [caption, control] = logRows[row];
         // The notes' caption stands by their first line.
         const Qt::Alignment align = control == text7_ ? Qt::AlignTop : Qt::Alignment();
-        log->addWidget(new QLabel(QLatin1String(caption), this), row, 0, align);
+        log->addWidget(MakeLabel(caption), row, 0, align);
         // Combo4 stands beside the Total Taken box.
         const int span = control == totalTaken ? 1 : 2;
         log->addWidget(control, row, 1, 1, span);
@@ -321,7 +330,7 @@ QLayout* frmTable1::BuildSelection() {
     sortByCombo_->setInsertPolicy(QComboBox::NoInsert);
     connect(sortByCombo_, &QComboBox::activated, this, [this] { SortByCombo_Click(); });
     selection->addWidget(sortByCombo_);
-    label9_ = new QLabel(this);
+    label9_ = MakeLabel("");
     selection->addWidget(label9_);
     return selection;
 }

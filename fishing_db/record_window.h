@@ -182,6 +182,8 @@ class frmTable1 : public QDialog {
     QLayout* BuildSelection();
     void BuildNavigation(QBoxLayout* outer);
     QLineEdit* MakeBox(RecordBox box, int widthPx);
+    // A caption or a text label of the window.
+    QLabel* MakeLabel(const char* text);
     void ApplyView(const RecordView& v);
     void DrawMoon(int waxing, int percent);
     // The controls that take input only while a record is edited: Update
