@@ -257,6 +257,33 @@ TEST_F(LocationWindowTest, TheFocusBackFromTheEditorRunsTheActivation) {
     EXPECT_EQ(L().VsbDegLon()->Value(), core::SplitDegrees(Stored().LocLong[3]).degrees);
 }
 
+// A click on the greyed main window while a slot is edited: the place in
+// use stays, the bars keep what is not stored yet, and the focus comes back.
+TEST_F(LocationWindowTest, AClickOnTheDisabledMainWindowRunsNothing) {
+    StartWithCities();
+    Stored().LocLong[2] = -151.21;
+    Stored().LocLat[2] = -33.87;
+    Stored().LocTZ[2] = -10;
+    W().Menus().DLoc[2]->trigger();  // Sydney in use
+    ASSERT_DOUBLE_EQ(state_.location.CurLong, -151.21);
+    OpenSlot(3);  // Los Angeles edited
+    QApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), L().windowHandle());
+    L().VsbDegLon()->SetValue(12);
+    QSignalSpy refreshes(&W(), &ui::FrmCalendar::MonthShown);
+
+    W().activateWindow();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+
+    EXPECT_FALSE(W().isEnabled());
+    EXPECT_DOUBLE_EQ(state_.location.CurLong, -151.21);
+    EXPECT_EQ(state_.location.ZoneHours, -10);
+    EXPECT_EQ(refreshes.count(), 0);
+    EXPECT_EQ(L().VsbDegLon()->Value(), 12);
+    EXPECT_EQ(QGuiApplication::focusWindow(), L().windowHandle());
+}
+
 TEST_F(LocationWindowTest, MakeDefaultThenDoneMovesTheDefault) {
     StartWithCities();
     OpenSlot(8);
