@@ -219,6 +219,9 @@ void FrmLocation::Open(int slot) {
     raise();
     activateWindow();
     Form_Activate();
+    // Done is first in the tab order: Enter right after opening keeps the
+    // stored location as it is.
+    closeLocation_->setFocus(Qt::TabFocusReason);
     setWindowTitle(QStringLiteral("Location #") + QString::number(slot) + u' ');
 }
 

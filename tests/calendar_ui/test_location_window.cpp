@@ -29,6 +29,20 @@ TEST_F(LocationWindowTest, EditALocationOpensTheWindowOverTheDisabledMainWindow)
     EXPECT_EQ(L().Combo(0)->currentIndex(), -1);
 }
 
+// Done comes first in the tab order, so it has the focus at every opening.
+TEST_F(LocationWindowTest, TheWindowOpensWithTheFocusOnDone) {
+    StartWithCities();
+    for (int slot : {4, 6}) {
+        SCOPED_TRACE(slot);
+        OpenSlot(slot);
+        QApplication::processEvents();
+        EXPECT_EQ(L().focusWidget(), L().CloseLocation());
+        EXPECT_EQ(QApplication::focusWidget(), L().CloseLocation());
+        L().List1()->setFocus();
+        L().CloseLocation_Click();
+    }
+}
+
 TEST_F(LocationWindowTest, TheProgramsOwnWiringOpensIt) {
     Start(QDate(2003, 2, 14));
     // Where an installed copy is found in the data folders.
