@@ -336,16 +336,19 @@ TEST_F(LocationWindowTest, AnUnusableCityRecordIsRefusedAndChangesNothing) {
     OpenSlot(2);  // makes the user's copy
     testsupport::ExecOn(files_.user, "UPDATE Table1 SET LongInDegrees = NULL WHERE City = 'Miami'");
     testsupport::ExecOn(files_.user, "UPDATE Table1 SET Timezone = 13 WHERE City = 'Tampa'");
+    testsupport::ExecOn(files_.user,
+                        "UPDATE Table1 SET LongInDegrees = 1e300 WHERE City = 'Orlando'");
     const QString nameBefore = Stored().LocName[2];
     const int16_t zoneBefore = Stored().LocTZ[2];
     const QString degBefore = Shown(0);
     Choose(L().Combo(0), "FL");
-    for (const char* city : {"Miami", "Tampa"}) {
+    for (const char* city : {"Miami", "Tampa", "Orlando"}) {
         SCOPED_TRACE(city);
         messages_.shown.clear();
         Choose(L().Combo(1), city);
         ASSERT_EQ(messages_.shown.size(), 1u);
-        EXPECT_TRUE(messages_.shown[0].text.contains(QString(city) + ", FL"));
+        // Orlando's state is stored as "fl".
+        EXPECT_TRUE(messages_.shown[0].text.contains(QString(city) + ", FL", Qt::CaseInsensitive));
         EXPECT_EQ(Stored().LocName[2], nameBefore);
         EXPECT_EQ(Stored().LocTZ[2], zoneBefore);
         EXPECT_EQ(Shown(0), degBefore);
