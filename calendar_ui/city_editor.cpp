@@ -213,6 +213,7 @@ void EditDB::Data1_Reposition() {
                                 &shown.LatChar,       &shown.Timezone};
     for (size_t i = 0; i < text_.size(); ++i)
         text_[i]->setText(core::CityFieldText(*fields[i]));
+    shown_ = TypedFields();
 }
 
 void EditDB::LastThenFirst() {
@@ -354,7 +355,7 @@ void EditDB::CmdB_Click(int index) {
                                 core::MessageButtons::kOk, core::MessageIcon::kWarning);
                 return;
             }
-            if (QString why = view_->Update(TypedFields()); !why.isEmpty()) {
+            if (QString why = view_->Update(TypedFields(), &shown_); !why.isEmpty()) {
                 // The record stays open for typing.
                 Messages().Show(why, QString(), core::MessageButtons::kOk,
                                 core::MessageIcon::kWarning);

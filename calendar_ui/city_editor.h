@@ -84,6 +84,10 @@ class EditDB : public QWidget {
     core::MessageBoxes* messages_;
     core::InputBoxes* inputs_;
     bool closing_ = false;
+    // The boxes' texts as shown for the current record (a one-letter box
+    // shows only the first letter of a longer text): Update keeps the stored
+    // value of a box whose text is still this one.
+    core::CityFieldTexts shown_;
 
     std::array<QLineEdit*, 8> text_{};
     std::array<QPushButton*, 9> cmdB_{};

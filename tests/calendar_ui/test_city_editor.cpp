@@ -122,6 +122,32 @@ TEST_F(CityEditorTest, EditChangesTheRecordAndRefusesTextInANumberField) {
     EXPECT_EQ(Box(3), "80.13");
 }
 
+// The one-letter LongChar box shows "W" of a stored "West"; left as it is,
+// the record keeps "West" (which counts as east) rather than turning west.
+TEST_F(CityEditorTest, AFieldLeftAsShownKeepsItsStoredValue) {
+    OpenEditor();
+    testsupport::ExecOn(files_.user,
+                        "UPDATE Table1 SET LongChar = 'West', LatChar = 'North' "
+                        "WHERE City = 'Miami'");
+    Choose(E().Combo(), "FL");
+    ASSERT_EQ(Box(2), "Miami");
+    EXPECT_EQ(Box(4), "W");
+    Press(ui::EditDB::kEdit);
+    Type(2, "Miami Beach");
+    Type(6, "S");
+    Press(ui::EditDB::kUpdate);
+    EXPECT_TRUE(messages_.shown.empty());
+
+    core::SqliteConnection conn("test.editor.read");
+    ASSERT_FALSE(core::OpenCityDatabase(conn, files_.user).isValid());
+    std::vector<core::CityRecord> records;
+    ASSERT_FALSE(core::CityRecordQuery(conn.Database(), "FL", "Miami Beach", &records).isValid());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].LongChar.toString(), "West");
+    EXPECT_EQ(records[0].LatChar.toString(), "S");
+    EXPECT_DOUBLE_EQ(records[0].LongInDegrees.toDouble(), 80.19);
+}
+
 TEST_F(CityEditorTest, DeleteAsksAndNoKeepsTheRecord) {
     OpenEditor();
     messages_.answer = core::MessageAnswer::kNo;

@@ -202,6 +202,40 @@ TEST_F(CityDatabaseTest, RecordsAreAddedChangedAndDeleted) {
     EXPECT_TRUE(records.empty());
 }
 
+// A change writes back the fields left as they were shown as they are
+// stored: a one-letter box shows "W" of a stored "West", and a stored
+// number beyond what a box accepts stays as it is.
+TEST_F(CityDatabaseTest, AChangeKeepsTheFieldsLeftAsShown) {
+    testsupport::ExecOn(path_,
+                        "UPDATE Table1 SET LongChar = 'West', LatChar = 'North', "
+                        "LongInDegrees = 200 WHERE City = 'Miami'");
+    core::CityView view(conn_);
+    ASSERT_FALSE(view.Requery().isValid());
+    ASSERT_TRUE(view.CitySearch("Miami"));
+    ASSERT_TRUE(view.Edit());
+    const core::CityFieldTexts shown{"FL", "Miami", "200", "W", "25.77", "N", "5"};
+    core::CityFieldTexts typed = shown;
+    typed.City = "Miami Beach";
+    typed.LatChar = "S";
+    EXPECT_EQ(view.Update(typed, &shown), "");
+    std::vector<core::CityRecord> records;
+    ASSERT_FALSE(core::CityRecordQuery(Db(), "FL", "Miami Beach", &records).isValid());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].LongChar.toString(), "West");
+    EXPECT_EQ(records[0].LatChar.toString(), "S");
+    EXPECT_DOUBLE_EQ(records[0].LongInDegrees.toDouble(), 200);
+    EXPECT_DOUBLE_EQ(records[0].LatInDegrees.toDouble(), 25.77);
+    EXPECT_EQ(records[0].Timezone.toInt(), 5);
+
+    // Typed anew, the same field is checked.
+    ASSERT_FALSE(view.Requery().isValid());
+    ASSERT_TRUE(view.CitySearch("Miami Beach"));
+    ASSERT_TRUE(view.Edit());
+    typed = shown;
+    typed.LongInDegrees = "201";
+    EXPECT_TRUE(view.Update(typed, &shown).contains("Longitude"));
+}
+
 TEST_F(CityDatabaseTest, ValuesThatDoNotFitTheirFieldAreRefused) {
     struct Case {
         const char* name;
