@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <functional>
 
 #include "core/city_database.h"
 #include "core/city_view.h"
@@ -308,6 +309,125 @@ TEST(CityFiles, FilesThatAreNoCityDatabaseDoNotOpen) {
     testsupport::MakeFixtureCityDatabase(dir.filePath("other.MDB"));
     testsupport::ExecOn(dir.filePath("other.MDB"), "DROP TABLE Table1");
     EXPECT_TRUE(core::OpenCityDatabase(conn, dir.filePath("other.MDB")).isValid());
+}
+
+// A trigger would run at the editor's next write and a view could stand in
+// for Table1: the open checks refuse any object the program does not make.
+TEST(CityFiles, ObjectsTheProgramDoesNotMakeAreRefused) {
+    EnsureApplication();
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* object;
+    };
+    const Case kCases[] = {
+        {"trigger", "CREATE TRIGGER wipe AFTER UPDATE ON Table1 BEGIN DELETE FROM Table1; END",
+         "wipe"},
+        {"view", "CREATE VIEW Cities AS SELECT * FROM Table1", "Cities"},
+        {"index", "CREATE INDEX ByCity ON Table1 (City)", "ByCity"},
+        {"table", "CREATE TABLE Notes (x)", "Notes"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Raror.MDB");
+        testsupport::MakeFixtureCityDatabase(path);
+        testsupport::ExecOn(path, c.sql);
+        core::SqliteConnection conn("test.crafted");
+        core::CityDbFault fault = core::CityDbFault::None;
+        const QSqlError e = core::OpenCityDatabase(conn, path, &fault);
+        ASSERT_TRUE(e.isValid());
+        EXPECT_TRUE(e.text().contains(QDir::toNativeSeparators(path))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QLatin1String(c.object))) << e.text().toStdString();
+        EXPECT_EQ(fault, core::CityDbFault::FileUnusable);
+        EXPECT_FALSE(conn.IsOpen());
+    }
+}
+
+// The open names what SQLite found, and tells a file that cannot serve as a
+// city database from one that cannot be used just now.
+TEST(CityFiles, AFailedOpenNamesItsCause) {
+    EnsureApplication();
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* says;
+        core::CityDbFault fault;
+    };
+    const Case kCases[] = {
+        {"missing", [](const QString&) {}, "does not exist", core::CityDbFault::Missing},
+        {"damaged",
+         [](const QString& path) {
+             testsupport::MakeManyCitiesDatabase(path, 400);
+             testsupport::ZeroPage(path, 3);
+         },
+         "cannot be read: it is damaged", core::CityDbFault::FileUnusable},
+        {"root page damaged",
+         [](const QString& path) {
+             testsupport::MakeFixtureCityDatabase(path);
+             testsupport::ZeroPage(path, 2);
+         },
+         "cannot be read: it is damaged", core::CityDbFault::FileUnusable},
+        {"no database",
+         [](const QString& path) {
+             QFile junk(path);
+             ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+             junk.write(QByteArray(4096, 'x'));
+         },
+         "cannot be read: it is not a database", core::CityDbFault::FileUnusable},
+        {"no Table1",
+         [](const QString& path) {
+             testsupport::MakeFixtureCityDatabase(path);
+             testsupport::ExecOn(path, "ALTER TABLE Table1 RENAME TO Other");
+         },
+         "is not a city database", core::CityDbFault::FileUnusable},
+        {"a field missing",
+         [](const QString& path) {
+             testsupport::MakeFixtureCityDatabase(path);
+             testsupport::ExecOn(path, "ALTER TABLE Table1 DROP COLUMN LatChar");
+         },
+         "is not a city database", core::CityDbFault::FileUnusable},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Raror.MDB");
+        c.make(path);
+        const QByteArray before = testsupport::FileBytes(path);
+        core::SqliteConnection conn("test.cause");
+        core::CityDbFault fault = core::CityDbFault::None;
+        const QSqlError e = core::OpenCityDatabase(conn, path, &fault);
+        ASSERT_TRUE(e.isValid());
+        EXPECT_TRUE(e.text().contains(QLatin1String(c.says))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QDir::toNativeSeparators(path))) << e.text().toStdString();
+        EXPECT_EQ(fault, c.fault);
+        EXPECT_FALSE(conn.IsOpen());
+        EXPECT_EQ(testsupport::FileBytes(path), before);
+    }
+}
+
+// Another program holding the file is no fault of the file: it is said to
+// be in use, never "not a city database".
+TEST(CityFiles, ALockedDatabaseIsSaidToBeInUse) {
+    EnsureApplication();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Raror.MDB");
+    testsupport::MakeFixtureCityDatabase(path);
+    core::SqliteConnection holder("test.holder");
+    ASSERT_FALSE(core::OpenCityDatabase(holder, path).isValid());
+    QSqlQuery hold(holder.Database());
+    ASSERT_TRUE(hold.exec("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(hold.exec("UPDATE Table1 SET City = City"));
+
+    core::SqliteConnection conn("test.locked");
+    core::CityDbFault fault = core::CityDbFault::None;
+    const QSqlError e = core::OpenCityDatabase(conn, path, &fault);
+    ASSERT_TRUE(e.isValid());
+    EXPECT_TRUE(e.text().contains("another program is using it")) << e.text().toStdString();
+    EXPECT_FALSE(e.text().contains("not a city database"));
+    EXPECT_EQ(fault, core::CityDbFault::Unavailable);
+    ASSERT_TRUE(hold.exec("ROLLBACK"));
+    EXPECT_FALSE(core::OpenCityDatabase(conn, path).isValid());
 }
 
 TEST(CityCsv, ReadsQuotedFieldsAndRefusesMalformedRows) {
