@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +82,11 @@ constexpr const char* kTextTips[] = {" Integer Degrees of Longitude ",
 constexpr const char* kOptionTexts[] = {"W", "E", "N", "S"};
 constexpr const char* kOptionTips[] = {" Selects West Longitudes ", " Selects East Longitudes ",
                                        " Selects North Latitudes ", " Selects South Latitudes "};
+
+// What a message about the city database adds: the window is of use without it.
+const char kByHand[] =
+    "\n\nThe location can still be set by hand with the bars, the W/E and N/S options and the "
+    "time-zone list.";
 
 ClassicScrollBar* DegreeBar(int top, QWidget* parent, const Box& box) {
     auto* bar = new ClassicScrollBar(top, 0, parent);
@@ -256,15 +263,29 @@ void FrmLocation::Form_Activate() {
 
 bool FrmLocation::OpenCities() {
     QSqlError e = core::EnsureUserCityDatabase(files_);
-    if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user);
+    core::CityDbFault fault = core::CityDbFault::None;
+    if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user, &fault);
     if (!e.isValid()) return true;
-    if (!citiesMessageShown_) {
-        citiesMessageShown_ = true;
-        Messages().Show(e.text() + QStringLiteral("\n\nThe location can still be set by hand with "
-                                                  "the bars, the W/E and N/S options and the "
-                                                  "time-zone list."),
-                        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+    if (citiesMessageShown_) return false;
+    citiesMessageShown_ = true;
+    // The user's copy itself cannot serve (damaged, crafted): a fresh one
+    // from the installed copy can, and the old one is kept for what the user
+    // added to it.
+    if (fault == core::CityDbFault::FileUnusable && QFileInfo(files_.installed).isFile()) {
+        const QString kept = core::FreeKeptCityDbPath(files_);
+        const core::MessageAnswer a = Messages().Show(
+            e.text() +
+                QStringLiteral("\n\nMake the city database again from the copy installed with "
+                               "the program? The file as it is now is kept as %1.")
+                    .arg(QDir::toNativeSeparators(kept)),
+            QString(), core::MessageButtons::kYesNo, core::MessageIcon::kWarning);
+        if (a != core::MessageAnswer::kYes) return false;
+        e = core::RemakeUserCityDatabase(files_, kept);
+        if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user);
+        if (!e.isValid()) return true;
     }
+    Messages().Show(e.text() + QLatin1String(kByHand), QString(), core::MessageButtons::kOk,
+                    core::MessageIcon::kWarning);
     return false;
 }
 

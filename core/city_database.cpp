@@ -46,6 +46,10 @@ QSqlError AddFoldCaseCollation(const QSqlDatabase& db) {
 // rather than failing at once.
 constexpr char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=5000";
 
+// The files SQLite keeps beside a database: a rollback journal, a
+// write-ahead log and its index.
+constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
 QString InstalledRelativePath() {
     return QStringLiteral("tarnwick/") + QLatin1String(kCityDbFileName);
 }
@@ -227,6 +231,60 @@ QSqlError OpenCityDatabase(SqliteConnection& conn, const QString& path, CityDbFa
     if (e.isValid()) conn.Close();
     if (fault) *fault = found;
     return e;
+}
+
+QString FreeKeptCityDbPath(const CityDbFiles& files) {
+    const QFileInfo user(files.user);
+    const QDir folder = user.absoluteDir();
+    auto taken = [](const QString& path) {
+        if (QFileInfo::exists(path)) return true;
+        for (const char* suffix : kJournalSuffixes)
+            if (QFileInfo::exists(path + QLatin1String(suffix))) return true;
+        return false;
+    };
+    const QString base = user.completeBaseName() + QStringLiteral("-damaged");
+    const QString suffix = user.suffix().isEmpty() ? QString() : u'.' + user.suffix();
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? base + suffix : base + u'-' + QString::number(n) + suffix;
+        const QString path = folder.filePath(name);
+        if (!taken(path)) return path;
+    }
+}
+
+QSqlError RemakeUserCityDatabase(const CityDbFiles& files, const QString& keptPath) {
+    if (!QFileInfo(files.installed).isFile()) {
+        return StorageFailure(
+            QStringLiteral("The copy of the city database installed with the program (%1) does "
+                           "not exist.")
+                .arg(NativePath(files.installed)));
+    }
+    // The journals first: a journal left under the user's name would be
+    // played into the new copy. A move that fails puts back what was moved.
+    QStringList moved;
+    auto putBack = [&] {
+        for (const QString& suffix : moved)
+            QFile::rename(keptPath + suffix, files.user + suffix);
+    };
+    QStringList names;
+    for (const char* suffix : kJournalSuffixes)
+        names << QLatin1String(suffix);
+    names << QString();  // the database itself, last
+    for (const QString& suffix : names) {
+        const QString from = files.user + suffix, to = keptPath + suffix;
+        if (!QFileInfo::exists(from)) continue;
+        // QFile::rename never replaces a file that exists.
+        if (!QFile::rename(from, to)) {
+            putBack();
+            return StorageFailure(QStringLiteral("%1 could not be moved to %2.")
+                                      .arg(NativePath(from), NativePath(to)));
+        }
+        moved << suffix;
+    }
+    if (QSqlError e = EnsureUserCityDatabase(files); e.isValid()) {
+        return StorageFailure(QStringLiteral("%1 The city database as it was is kept as %2.")
+                                  .arg(e.text(), NativePath(keptPath)));
+    }
+    return QSqlError();
 }
 
 QSqlError CreateCityDatabase(SqliteConnection& conn, const QString& path) {

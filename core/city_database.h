@@ -87,6 +87,19 @@ enum class CityDbFault {
 QSqlError OpenCityDatabase(SqliteConnection& conn, const QString& path,
                            CityDbFault* fault = nullptr);
 
+// The name beside the user's copy under which a copy that cannot be used is
+// kept: "Raror-damaged.MDB", else "Raror-damaged-2.MDB" and so on, the first
+// that neither a file nor a journal of SQLite's holds.
+QString FreeKeptCityDbPath(const CityDbFiles& files);
+
+// Makes the user's copy again from the installed one, keeping the copy that
+// could not be used at keptPath (from FreeKeptCityDbPath), with the journal
+// files SQLite keeps beside it; nothing is removed or overwritten. Fails,
+// moving nothing, when the installed copy is missing or keptPath is taken;
+// when the new copy cannot be made after the move, the old one stays at
+// keptPath and the next EnsureUserCityDatabase tries the copy again.
+QSqlError RemakeUserCityDatabase(const CityDbFiles& files, const QString& keptPath);
+
 // Makes a new city database at path (which must not exist) with an empty
 // Table1 and leaves it open on conn.
 QSqlError CreateCityDatabase(SqliteConnection& conn, const QString& path);

@@ -3,6 +3,7 @@
 // a city pick storing its zone and name at once, Done storing the slot and
 // refreshing the month, Make Default, and a missing or faulty city database.
 #include <QSignalSpy>
+#include <functional>
 
 #include "calendar_ui/city_window_fixture.h"
 #include "calendar_ui/companion_windows.h"
@@ -329,6 +330,66 @@ TEST_F(LocationWindowTest, AMissingCityDatabaseLeavesTheLocationSettableByHand) 
     EXPECT_DOUBLE_EQ(Stored().LocLong[2], 10.05);
     EXPECT_EQ(Stored().LocTZ[2], -1);
     EXPECT_TRUE(W().isEnabled());
+}
+
+// A user's copy that cannot serve (damaged, or holding an object the program
+// does not make) is made again from the installed copy when the user says
+// so; the copy as it was stays beside it under a name of its own.
+TEST_F(LocationWindowTest, AnUnusableCityDatabaseIsMadeAgainWhenTheUserSaysSo) {
+    StartWithCities();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(files_.user).absolutePath()));
+    auto damaged = [](const QString& path) {
+        testsupport::MakeManyCitiesDatabase(path, 400);
+        testsupport::ZeroPage(path, 3);
+    };
+    auto withTrigger = [](const QString& path) {
+        testsupport::MakeFixtureCityDatabase(path);
+        testsupport::ExecOn(path,
+                            "CREATE TRIGGER wipe AFTER UPDATE ON Table1 BEGIN DELETE FROM "
+                            "Table1; END");
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+        core::MessageAnswer answer;
+        const char* says;
+    };
+    const Case kCases[] = {
+        {"damaged, kept as it is", damaged, core::MessageAnswer::kNo, "it is damaged"},
+        {"damaged, made again", damaged, core::MessageAnswer::kYes, "it is damaged"},
+        {"a trigger, made again", withTrigger, core::MessageAnswer::kYes, "trigger"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(files_.user);
+        c.spoil(files_.user);
+        const QByteArray before = testsupport::FileBytes(files_.user);
+        const QString kept = core::FreeKeptCityDbPath(files_);
+        messages_.shown.clear();
+        messages_.answer = c.answer;
+        OpenSlot(2);
+        ASSERT_EQ(messages_.shown.size(), 1u);
+        const auto& asked = messages_.shown[0];
+        EXPECT_EQ(asked.buttons, core::MessageButtons::kYesNo);
+        EXPECT_TRUE(asked.text.contains(QLatin1String(c.says))) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.contains(QDir::toNativeSeparators(files_.user)));
+        EXPECT_TRUE(asked.text.contains(QDir::toNativeSeparators(kept)));
+        if (c.answer == core::MessageAnswer::kYes) {
+            EXPECT_EQ(L().Combo(0)->count(), 6);
+            EXPECT_EQ(testsupport::FileBytes(kept), before);
+            EXPECT_EQ(testsupport::FileBytes(files_.user),
+                      testsupport::FileBytes(files_.installed));
+        } else {
+            EXPECT_EQ(L().Combo(0)->count(), 0);
+            EXPECT_FALSE(QFileInfo::exists(kept));
+            EXPECT_EQ(testsupport::FileBytes(files_.user), before);
+        }
+        L().CloseLocation_Click();
+    }
+    // Two copies kept, each under its own name.
+    const QString folder = QFileInfo(files_.user).absolutePath();
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Raror-damaged.MDB"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Raror-damaged-2.MDB"));
 }
 
 TEST_F(LocationWindowTest, AnUnusableCityRecordIsRefusedAndChangesNothing) {

@@ -430,6 +430,50 @@ TEST(CityFiles, ALockedDatabaseIsSaidToBeInUse) {
     EXPECT_FALSE(core::OpenCityDatabase(conn, path).isValid());
 }
 
+// The user's copy made again from the installed one: the copy that could
+// not be used stays beside it with its journal, each under its own name.
+TEST(CityFiles, TheUsersCopyIsMadeAgainKeepingTheOldOne) {
+    EnsureApplication();
+    QTemporaryDir installed, data;
+    const core::CityDbFiles files = testsupport::FixtureFiles(installed.path(), data.path());
+    const QString folder = QFileInfo(files.user).absolutePath();
+
+    // Without the installed copy nothing moves.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    testsupport::MakeManyCitiesDatabase(files.user, 400);
+    testsupport::ZeroPage(files.user, 3);
+    const QString kept1 = core::FreeKeptCityDbPath(files);
+    EXPECT_EQ(kept1, QDir(folder).filePath("Raror-damaged.MDB"));
+    EXPECT_TRUE(core::RemakeUserCityDatabase(files, kept1).isValid());
+    EXPECT_FALSE(QFileInfo::exists(kept1));
+    EXPECT_TRUE(QFileInfo::exists(files.user));
+
+    testsupport::MakeFixtureCityDatabase(files.installed);
+    QFile journal(files.user + "-journal");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("journal of the damaged copy");
+    journal.close();
+    const QByteArray damaged1 = testsupport::FileBytes(files.user);
+    ASSERT_FALSE(core::RemakeUserCityDatabase(files, kept1).isValid());
+    EXPECT_EQ(testsupport::FileBytes(kept1), damaged1);
+    EXPECT_EQ(testsupport::FileBytes(kept1 + "-journal"), "journal of the damaged copy");
+    EXPECT_FALSE(QFileInfo::exists(files.user + "-journal"));
+    core::SqliteConnection conn("test.remade");
+    ASSERT_FALSE(core::OpenCityDatabase(conn, files.user).isValid());
+    conn.Close();
+
+    // A second one gets a name of its own; a name that is taken is refused.
+    testsupport::ZeroPage(files.user, 2);
+    const QByteArray damaged2 = testsupport::FileBytes(files.user);
+    EXPECT_TRUE(core::RemakeUserCityDatabase(files, kept1).isValid());
+    const QString kept2 = core::FreeKeptCityDbPath(files);
+    EXPECT_EQ(kept2, QDir(folder).filePath("Raror-damaged-2.MDB"));
+    ASSERT_FALSE(core::RemakeUserCityDatabase(files, kept2).isValid());
+    EXPECT_EQ(testsupport::FileBytes(kept1), damaged1);
+    EXPECT_EQ(testsupport::FileBytes(kept2), damaged2);
+    ASSERT_FALSE(core::OpenCityDatabase(conn, files.user).isValid());
+}
+
 TEST(CityCsv, ReadsQuotedFieldsAndRefusesMalformedRows) {
     const core::CsvParse p = core::ParseCsv("a,\"b, c\",\"say \"\"hi\"\"\"\r\nd,,\"e\nf\"\n\n");
     ASSERT_TRUE(p.error.isEmpty());
