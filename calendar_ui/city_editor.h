@@ -74,6 +74,8 @@ class EditDB : public QWidget {
     void RequeryView();
     void LastThenFirst();
     core::CityFieldTexts TypedFields() const;
+    // A failed read of the user's copy, in words that name the file.
+    QSqlError CannotRead(const QSqlError& e) const;
     core::MessageBoxes& Messages() { return *messages_; }
 
     core::CityDbFiles files_;

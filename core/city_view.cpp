@@ -153,10 +153,14 @@ void CityView::SetSource(CityViewKind kind, const QString& parameter) {
     parameter_ = parameter;
 }
 
-QSqlError CityView::Requery() {
+void CityView::Clear() {
     records_.clear();
     current_ = -1;
     mode_ = EditMode::None;
+}
+
+QSqlError CityView::Requery() {
+    Clear();
     QSqlQuery q(conn_.Database());
     if (!q.prepare(SourceSql(kind_))) return q.lastError();
     if (kind_ != CityViewKind::AllCities) q.bindValue(QStringLiteral(":p"), parameter_);

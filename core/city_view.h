@@ -58,6 +58,9 @@ class CityView {
     // change or a new record not yet saved. On a failure the view is empty.
     QSqlError Requery();
 
+    // Empties the view without reading (a database that cannot be read).
+    void Clear();
+
     int RecordCount() const { return static_cast<int>(records_.size()); }
     // The current record's index from 0; -1 when there is none.
     int AbsolutePosition() const { return current_; }

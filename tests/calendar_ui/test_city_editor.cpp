@@ -239,6 +239,34 @@ TEST_F(CityEditorTest, CloseIsTheOnlyWayOut) {
     EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
 }
 
+// A damaged user's copy: the editor says that it cannot be read and writes
+// nothing into it.
+TEST_F(CityEditorTest, ADamagedDatabaseIsSaidToBeUnreadableAndGetsNoRecord) {
+    StartWithCities();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(files_.user).absolutePath()));
+    testsupport::MakeManyCitiesDatabase(files_.user, 400);
+    testsupport::ZeroPage(files_.user, 3);
+    const QByteArray before = testsupport::FileBytes(files_.user);
+    messages_.answer = core::MessageAnswer::kNo;  // not made again from the installed copy
+    OpenSlot(2);
+    messages_.shown.clear();
+    L().CmdEdit()->click();
+    ASSERT_NE(L().Editor(), nullptr);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_TRUE(messages_.shown[0].text.contains("cannot be read"));
+    EXPECT_TRUE(messages_.shown[0].text.contains(QDir::toNativeSeparators(files_.user)));
+    EXPECT_EQ(Caption(), "Record: 0 of 0 Record(s)");
+
+    Press(ui::EditDB::kAdd);
+    Type(1, "OR");
+    Type(2, "Bend");
+    Press(ui::EditDB::kUpdate);
+    EXPECT_EQ(messages_.shown.size(), 2u);
+    Press(ui::EditDB::kCancel);
+    EXPECT_EQ(Enabled(), "101001100");
+    EXPECT_EQ(testsupport::FileBytes(files_.user), before);
+}
+
 TEST_F(CityEditorTest, AMissingDatabaseGivesAnEmptyView) {
     OpenEditor(false);
     EXPECT_EQ(E().Combo()->count(), 1);
