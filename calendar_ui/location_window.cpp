@@ -292,9 +292,9 @@ bool FrmLocation::OpenCities() {
 void FrmLocation::FillStates() {
     QStringList states;
     if (QSqlError e = core::StatesQuery(cities_->Database(), &states); e.isValid()) {
-        Messages().Show(
-            QStringLiteral("The states of the city database could not be read: %1").arg(e.text()),
-            QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+        Messages().Show(QStringLiteral("The states of the city database could not be read: %1")
+                            .arg(core::TroubleText(e)),
+                        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
     }
     combo_[0]->clear();
     combo_[0]->addItems(states);
@@ -358,9 +358,9 @@ void FrmLocation::Combo_Click(int index) {
             combo_[1]->addItem(r.City.toString());
         combo_[1]->setCurrentIndex(-1);
         if (e.isValid()) {
-            Messages().Show(
-                QStringLiteral("The cities of %1 could not be read: %2").arg(selState_, e.text()),
-                QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+            Messages().Show(QStringLiteral("The cities of %1 could not be read: %2")
+                                .arg(selState_, core::TroubleText(e)),
+                            QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
         }
         return;
     }
@@ -371,7 +371,7 @@ void FrmLocation::Combo_Click(int index) {
     if (QSqlError e = core::CityRecordQuery(cities_->Database(), selState_, selCity_, &records);
         e.isValid()) {
         Messages().Show(QStringLiteral("The record of %1, %2 could not be read: %3")
-                            .arg(selCity_, selState_, e.text()),
+                            .arg(selCity_, selState_, core::TroubleText(e)),
                         QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
         return;
     }

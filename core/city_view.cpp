@@ -54,7 +54,7 @@ QString SourceSql(CityViewKind kind) {
 }
 
 QString WriteFailure(const QSqlError& e) {
-    return QStringLiteral("The city database could not be changed: %1").arg(e.text());
+    return QStringLiteral("The city database could not be changed: %1").arg(TroubleText(e));
 }
 
 }  // namespace

@@ -413,11 +413,12 @@ TEST(CityFiles, ALockedDatabaseIsSaidToBeInUse) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Raror.MDB");
     testsupport::MakeFixtureCityDatabase(path);
+    core::SqliteConnection editor("test.editor");
+    ASSERT_FALSE(core::OpenCityDatabase(editor, path).isValid());
     core::SqliteConnection holder("test.holder");
     ASSERT_FALSE(core::OpenCityDatabase(holder, path).isValid());
     QSqlQuery hold(holder.Database());
     ASSERT_TRUE(hold.exec("BEGIN EXCLUSIVE"));
-    ASSERT_TRUE(hold.exec("UPDATE Table1 SET City = City"));
 
     core::SqliteConnection conn("test.locked");
     core::CityDbFault fault = core::CityDbFault::None;
@@ -426,6 +427,13 @@ TEST(CityFiles, ALockedDatabaseIsSaidToBeInUse) {
     EXPECT_TRUE(e.text().contains("another program is using it")) << e.text().toStdString();
     EXPECT_FALSE(e.text().contains("not a city database"));
     EXPECT_EQ(fault, core::CityDbFault::Unavailable);
+
+    // A change that cannot be written says so too.
+    core::CityView view(editor);
+    view.AddNew();
+    const QString why = view.Update({"OR", "Bend", "", "", "", "", ""});
+    EXPECT_TRUE(why.contains("another program is using it")) << why.toStdString();
+
     ASSERT_TRUE(hold.exec("ROLLBACK"));
     EXPECT_FALSE(core::OpenCityDatabase(conn, path).isValid());
 }
