@@ -18,6 +18,7 @@
 #include "calendar_ui/platform/input_boxes.h"
 #include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
+#include "core/settings.h"
 
 namespace ui {
 
@@ -239,6 +240,7 @@ void FrmLocation::Form_Load() {
     selState_.clear();
     selCity_.clear();
     citiesMessageShown_ = false;
+    saveFailureShown_ = false;
     combo_[0]->clear();
     combo_[1]->clear();
     list1_->clear();
@@ -391,7 +393,10 @@ void FrmLocation::Combo_Click(int index) {
     options_[place.west ? 0 : 1]->setChecked(true);
     options_[place.south ? 3 : 2]->setChecked(true);
     state_.settings.Locations.LocName[state_.current.CurLoc] = selCity_;
+    pickingCity_ = true;
     SelectZoneRow(place.zoneHours);  // stores the zone at once
+    pickingCity_ = false;
+    SaveStoredLocations(TellFailure::kOnce);
     text_[4]->setText(selCity_ + QStringLiteral(", ") + combo_[0]->currentText());
 }
 
@@ -399,8 +404,25 @@ void FrmLocation::List1_Click() {
     if (LocFormLoading) return;
     const QListWidgetItem* item = list1_->currentItem();
     if (!item) return;
-    state_.settings.Locations.LocTZ[state_.current.CurLoc] =
-        static_cast<int16_t>(item->data(Qt::UserRole).toInt());
+    int16_t& stored = state_.settings.Locations.LocTZ[state_.current.CurLoc];
+    const auto zone = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
+    // Showing the stored location selects the stored zone's row again.
+    if (zone == stored) return;
+    stored = zone;
+    if (!pickingCity_) SaveStoredLocations(TellFailure::kOnce);
+}
+
+void FrmLocation::SaveStoredLocations(TellFailure tell) {
+    core::IniSettingsStore store;
+    if (core::SaveLocations(store, state_.settings)) return;
+    if (tell == TellFailure::kOnce && saveFailureShown_) return;
+    saveFailureShown_ = true;
+    Messages().Show(
+        QStringLiteral("The locations could not be saved in %1, so what was stored here would be "
+                       "lost if the program ended now. It stays in use, and is saved again with "
+                       "the next location stored and at exit.")
+            .arg(QDir::toNativeSeparators(store.Folder())),
+        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
 }
 
 void FrmLocation::CloseLocation_Click() {
@@ -415,6 +437,7 @@ void FrmLocation::CloseLocation_Click() {
     stored.LocLong[slot] = core::JoinDegrees(lon, options_[1]->isChecked());
     stored.LocLat[slot] = core::JoinDegrees(lat, options_[3]->isChecked());
     stored.LocName[slot] = text_[4]->text();
+    SaveStoredLocations(TellFailure::kAlways);
 
     closing_ = true;
     close();
@@ -434,6 +457,7 @@ void FrmLocation::CmdDefault_Click() {
     state_.settings.DefLoc = state_.current.CurLoc;
     state_.settings.Locations.LocName[state_.current.CurLoc] = text_[4]->text();
     text_[5]->setText(state_.settings.Locations.LocName[state_.current.CurLoc]);
+    SaveStoredLocations(TellFailure::kAlways);
 }
 
 void FrmLocation::cmdEdit_Click() {

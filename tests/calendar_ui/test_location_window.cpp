@@ -7,6 +7,7 @@
 
 #include "calendar_ui/city_window_fixture.h"
 #include "calendar_ui/companion_windows.h"
+#include "support/file_size_limit.h"
 
 namespace uitest {
 namespace {
@@ -311,6 +312,76 @@ TEST_F(LocationWindowTest, MakeDefaultThenDoneMovesTheDefault) {
     EXPECT_EQ(state_.settings.DefLoc, 8);
     EXPECT_EQ(W().Menus().Loc[8]->text(), "# 8 Home Pond  [Def]");
     EXPECT_EQ(W().Menus().Loc[1]->text(), "# 1 Alexandria, LA");
+}
+
+// What the window stores is in the settings file at once, in the file's
+// forms, as a crash right after would find it.
+TEST_F(LocationWindowTest, WhatIsStoredIsInTheSettingsFileAtOnce) {
+    StartWithCities();
+    OpenSlot(5);
+    L().VsbDegLon()->SetValue(92);
+    L().VsbFracLon()->SetValue(42);
+    L().VsbDegLat()->SetValue(31);
+    L().VsbFracLat()->SetValue(25);
+    L().SSOption(1)->click();
+    L().SSOption(3)->click();
+    L().Text(4)->setText("Camp Lake");
+    L().CloseLocation()->click();
+    EXPECT_EQ(config_.Stored("Usr5Long"), "-92.42");
+    EXPECT_EQ(config_.Stored("Usr5Lat"), "-31.25");
+    EXPECT_EQ(config_.Stored("Usr5Name"), "Camp Lake");
+
+    OpenSlot(6);
+    L().List1()->setCurrentRow(11);  // the zone, stored at once
+    EXPECT_EQ(config_.Stored("Usr6TZ"), "-1");
+    Choose(L().Combo(0), "FL");
+    Choose(L().Combo(1), "Miami");  // the city's zone and name, stored at once
+    EXPECT_EQ(config_.Stored("Usr6TZ"), " 5");
+    EXPECT_EQ(config_.Stored("Usr6Name"), "Miami");
+    L().Text(4)->setText("Home Pond");
+    L().CmdDefault()->click();
+    EXPECT_EQ(config_.Stored("DefLoc"), "6");
+    EXPECT_EQ(config_.Stored("Usr6Name"), "Home Pond");
+    // The slot's coordinates wait for Done.
+    EXPECT_EQ(config_.Stored("Usr6Long"), "96.77");
+    L().CloseLocation_Click();
+    EXPECT_EQ(config_.Stored("Usr6Long"), "80.19");
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A write that fails leaves the settings file as it was and says so, once
+// for what is stored at once and at every Done; the slot stays in use, and
+// the exit writes it.
+TEST_F(LocationWindowTest, AFailedWriteKeepsTheFileAndTheSlot) {
+    StartWithCities();
+    OpenSlot(5);
+    L().CloseLocation_Click();
+    const QByteArray before = testsupport::FileBytes(config_.SettingsFile());
+    ASSERT_GT(before.size(), 256);
+
+    OpenSlot(5);
+    {
+        testsupport::FileSizeLimit full(256);
+        L().List1()->setCurrentRow(11);
+        L().List1()->setCurrentRow(10);
+        L().VsbDegLon()->SetValue(10);
+        L().CloseLocation_Click();
+    }
+    ASSERT_EQ(messages_.shown.size(), 2u);
+    const QString folder = QFileInfo(config_.SettingsFile()).absolutePath();
+    EXPECT_TRUE(messages_.shown[0].text.contains(QDir::toNativeSeparators(folder)));
+    EXPECT_TRUE(messages_.shown[1].text.contains("saved again"));
+    EXPECT_EQ(testsupport::FileBytes(config_.SettingsFile()), before);
+    EXPECT_FALSE(L().isVisible());
+    EXPECT_TRUE(W().isEnabled());
+    EXPECT_EQ(Stored().LocTZ[5], -2);
+    EXPECT_DOUBLE_EQ(Stored().LocLong[5], 10.79);
+    EXPECT_DOUBLE_EQ(state_.location.CurLong, 10.79);
+
+    W().mnuExit_Click();
+    EXPECT_EQ(programEnds_, 1);
+    EXPECT_EQ(config_.Stored("Usr5TZ"), "-2");
+    EXPECT_EQ(config_.Stored("Usr5Long"), "10.79");
 }
 
 TEST_F(LocationWindowTest, AMissingCityDatabaseLeavesTheLocationSettableByHand) {

@@ -387,6 +387,10 @@ TEST(Settings, AFailedWriteLeavesTheFileAsItWas) {
              core::SaveSettings(store, l.settings, l.loc);
              return store.Flush();
          }},
+        {"the locations, as the location window stores them",
+         [](core::IniSettingsStore& store, Loaded& l) {
+             return core::SaveLocations(store, l.settings);
+         }},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -409,7 +413,7 @@ TEST(Settings, AFailedWriteLeavesTheFileAsItWas) {
     core::IniSettingsStore store;
     Loaded l = LoadFrom(store);
     l.settings.Locations.LocName[3] = "Camp Lake";
-    core::SaveSettings(store, l.settings, l.loc);
-    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(core::SaveLocations(store, l.settings));
     EXPECT_EQ(folder.Stored("Usr3Name"), "Camp Lake");
+    EXPECT_EQ(folder.Stored("FormTop"), "300");
 }
