@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -184,21 +185,41 @@ void EditDB::Open() {
 
 void EditDB::Form_Load() {
     // A missing or unreadable database leaves "ALL" alone in the filter and
-    // an empty view; the location window has told the user already.
+    // an empty view, and the connection closed: nothing is written into a
+    // file that cannot be read.
     QStringList states;
     QSqlError e = core::EnsureUserCityDatabase(files_);
     if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user);
-    if (!e.isValid()) core::StatesQuery(cities_->Database(), &states);
+    if (!e.isValid()) {
+        if (QSqlError s = core::StatesQuery(cities_->Database(), &states); s.isValid()) {
+            e = CannotRead(s);
+        }
+    }
+    view_->SetSource(core::CityViewKind::AllCities);
+    if (!e.isValid()) {
+        if (QSqlError v = view_->Requery(); v.isValid()) e = CannotRead(v);
+    }
+    if (e.isValid()) {
+        cities_->Close();
+        states.clear();
+        view_->Clear();
+        Messages().Show(e.text(), QString(), core::MessageButtons::kOk,
+                        core::MessageIcon::kWarning);
+    }
     combo_->clear();
     combo_->addItem(QLatin1String(kAll));
     combo_->addItems(states);
     combo_->setCurrentIndex(0);
-    view_->SetSource(core::CityViewKind::AllCities);
-    if (cities_->IsOpen()) view_->Requery();
     LastThenFirst();
     TextOff();
     ButtonsON();
     cmdB_[kUpdate]->setEnabled(false);
+}
+
+QSqlError EditDB::CannotRead(const QSqlError& e) const {
+    return QSqlError(QStringLiteral("The city database %1 cannot be read: %2")
+                         .arg(QDir::toNativeSeparators(files_.user), core::TroubleText(e)),
+                     QString(), QSqlError::UnknownError);
 }
 
 void EditDB::Data1_Reposition() {
@@ -213,6 +234,7 @@ void EditDB::Data1_Reposition() {
                                 &shown.LatChar,       &shown.Timezone};
     for (size_t i = 0; i < text_.size(); ++i)
         text_[i]->setText(core::CityFieldText(*fields[i]));
+    shown_ = TypedFields();
 }
 
 void EditDB::LastThenFirst() {
@@ -227,8 +249,8 @@ void EditDB::RequeryView() {
         return;
     }
     if (QSqlError e = view_->Requery(); e.isValid()) {
-        Messages().Show(QStringLiteral("The city database could not be read: %1").arg(e.text()),
-                        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+        Messages().Show(CannotRead(e).text(), QString(), core::MessageButtons::kOk,
+                        core::MessageIcon::kWarning);
     }
     Data1_Reposition();
 }
@@ -354,7 +376,17 @@ void EditDB::CmdB_Click(int index) {
                                 core::MessageButtons::kOk, core::MessageIcon::kWarning);
                 return;
             }
-            if (QString why = view_->Update(TypedFields()); !why.isEmpty()) {
+            if (!cities_->IsOpen()) {
+                // Nothing is written into a file that could not be read;
+                // Cancel leads back to browsing.
+                Messages().Show(
+                    QStringLiteral("The city database %1 cannot be read, so the record cannot "
+                                   "be saved in it.")
+                        .arg(QDir::toNativeSeparators(files_.user)),
+                    QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+                return;
+            }
+            if (QString why = view_->Update(TypedFields(), &shown_); !why.isEmpty()) {
                 // The record stays open for typing.
                 Messages().Show(why, QString(), core::MessageButtons::kOk,
                                 core::MessageIcon::kWarning);

@@ -74,6 +74,8 @@ class EditDB : public QWidget {
     void RequeryView();
     void LastThenFirst();
     core::CityFieldTexts TypedFields() const;
+    // A failed read of the user's copy, in words that name the file.
+    QSqlError CannotRead(const QSqlError& e) const;
     core::MessageBoxes& Messages() { return *messages_; }
 
     core::CityDbFiles files_;
@@ -84,6 +86,10 @@ class EditDB : public QWidget {
     core::MessageBoxes* messages_;
     core::InputBoxes* inputs_;
     bool closing_ = false;
+    // The boxes' texts as shown for the current record (a one-letter box
+    // shows only the first letter of a longer text): Update keeps the stored
+    // value of a box whose text is still this one.
+    core::CityFieldTexts shown_;
 
     std::array<QLineEdit*, 8> text_{};
     std::array<QPushButton*, 9> cmdB_{};

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include "calendar_ui/platform/input_boxes.h"
 #include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
+#include "core/settings.h"
 
 namespace ui {
 
@@ -80,6 +83,11 @@ constexpr const char* kTextTips[] = {" Integer Degrees of Longitude ",
 constexpr const char* kOptionTexts[] = {"W", "E", "N", "S"};
 constexpr const char* kOptionTips[] = {" Selects West Longitudes ", " Selects East Longitudes ",
                                        " Selects North Latitudes ", " Selects South Latitudes "};
+
+// What a message about the city database adds: the window is of use without it.
+const char kByHand[] =
+    "\n\nThe location can still be set by hand with the bars, the W/E and N/S options and the "
+    "time-zone list.";
 
 ClassicScrollBar* DegreeBar(int top, QWidget* parent, const Box& box) {
     auto* bar = new ClassicScrollBar(top, 0, parent);
@@ -219,6 +227,9 @@ void FrmLocation::Open(int slot) {
     raise();
     activateWindow();
     Form_Activate();
+    // Done is first in the tab order: Enter right after opening keeps the
+    // stored location as it is.
+    closeLocation_->setFocus(Qt::TabFocusReason);
     setWindowTitle(QStringLiteral("Location #") + QString::number(slot) + u' ');
 }
 
@@ -229,6 +240,7 @@ void FrmLocation::Form_Load() {
     selState_.clear();
     selCity_.clear();
     citiesMessageShown_ = false;
+    saveFailureShown_ = false;
     combo_[0]->clear();
     combo_[1]->clear();
     list1_->clear();
@@ -253,24 +265,38 @@ void FrmLocation::Form_Activate() {
 
 bool FrmLocation::OpenCities() {
     QSqlError e = core::EnsureUserCityDatabase(files_);
-    if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user);
+    core::CityDbFault fault = core::CityDbFault::None;
+    if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user, &fault);
     if (!e.isValid()) return true;
-    if (!citiesMessageShown_) {
-        citiesMessageShown_ = true;
-        Messages().Show(e.text() + QStringLiteral("\n\nThe location can still be set by hand with "
-                                                  "the bars, the W/E and N/S options and the "
-                                                  "time-zone list."),
-                        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+    if (citiesMessageShown_) return false;
+    citiesMessageShown_ = true;
+    // The user's copy itself cannot serve (damaged, crafted): a fresh one
+    // from the installed copy can, and the old one is kept for what the user
+    // added to it.
+    if (fault == core::CityDbFault::FileUnusable && QFileInfo(files_.installed).isFile()) {
+        const QString kept = core::FreeKeptCityDbPath(files_);
+        const core::MessageAnswer a = Messages().Show(
+            e.text() +
+                QStringLiteral("\n\nMake the city database again from the copy installed with "
+                               "the program? The file as it is now is kept as %1.")
+                    .arg(QDir::toNativeSeparators(kept)),
+            QString(), core::MessageButtons::kYesNo, core::MessageIcon::kWarning);
+        if (a != core::MessageAnswer::kYes) return false;
+        e = core::RemakeUserCityDatabase(files_, kept);
+        if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user);
+        if (!e.isValid()) return true;
     }
+    Messages().Show(e.text() + QLatin1String(kByHand), QString(), core::MessageButtons::kOk,
+                    core::MessageIcon::kWarning);
     return false;
 }
 
 void FrmLocation::FillStates() {
     QStringList states;
     if (QSqlError e = core::StatesQuery(cities_->Database(), &states); e.isValid()) {
-        Messages().Show(
-            QStringLiteral("The states of the city database could not be read: %1").arg(e.text()),
-            QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+        Messages().Show(QStringLiteral("The states of the city database could not be read: %1")
+                            .arg(core::TroubleText(e)),
+                        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
     }
     combo_[0]->clear();
     combo_[0]->addItems(states);
@@ -334,9 +360,9 @@ void FrmLocation::Combo_Click(int index) {
             combo_[1]->addItem(r.City.toString());
         combo_[1]->setCurrentIndex(-1);
         if (e.isValid()) {
-            Messages().Show(
-                QStringLiteral("The cities of %1 could not be read: %2").arg(selState_, e.text()),
-                QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+            Messages().Show(QStringLiteral("The cities of %1 could not be read: %2")
+                                .arg(selState_, core::TroubleText(e)),
+                            QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
         }
         return;
     }
@@ -347,7 +373,7 @@ void FrmLocation::Combo_Click(int index) {
     if (QSqlError e = core::CityRecordQuery(cities_->Database(), selState_, selCity_, &records);
         e.isValid()) {
         Messages().Show(QStringLiteral("The record of %1, %2 could not be read: %3")
-                            .arg(selCity_, selState_, e.text()),
+                            .arg(selCity_, selState_, core::TroubleText(e)),
                         QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
         return;
     }
@@ -367,7 +393,10 @@ void FrmLocation::Combo_Click(int index) {
     options_[place.west ? 0 : 1]->setChecked(true);
     options_[place.south ? 3 : 2]->setChecked(true);
     state_.settings.Locations.LocName[state_.current.CurLoc] = selCity_;
+    pickingCity_ = true;
     SelectZoneRow(place.zoneHours);  // stores the zone at once
+    pickingCity_ = false;
+    SaveStoredLocations(TellFailure::kOnce);
     text_[4]->setText(selCity_ + QStringLiteral(", ") + combo_[0]->currentText());
 }
 
@@ -375,8 +404,25 @@ void FrmLocation::List1_Click() {
     if (LocFormLoading) return;
     const QListWidgetItem* item = list1_->currentItem();
     if (!item) return;
-    state_.settings.Locations.LocTZ[state_.current.CurLoc] =
-        static_cast<int16_t>(item->data(Qt::UserRole).toInt());
+    int16_t& stored = state_.settings.Locations.LocTZ[state_.current.CurLoc];
+    const auto zone = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
+    // Showing the stored location selects the stored zone's row again.
+    if (zone == stored) return;
+    stored = zone;
+    if (!pickingCity_) SaveStoredLocations(TellFailure::kOnce);
+}
+
+void FrmLocation::SaveStoredLocations(TellFailure tell) {
+    core::IniSettingsStore store;
+    if (core::SaveLocations(store, state_.settings)) return;
+    if (tell == TellFailure::kOnce && saveFailureShown_) return;
+    saveFailureShown_ = true;
+    Messages().Show(
+        QStringLiteral("The locations could not be saved in %1, so what was stored here would be "
+                       "lost if the program ended now. It stays in use, and is saved again with "
+                       "the next location stored and at exit.")
+            .arg(QDir::toNativeSeparators(store.Folder())),
+        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
 }
 
 void FrmLocation::CloseLocation_Click() {
@@ -391,6 +437,7 @@ void FrmLocation::CloseLocation_Click() {
     stored.LocLong[slot] = core::JoinDegrees(lon, options_[1]->isChecked());
     stored.LocLat[slot] = core::JoinDegrees(lat, options_[3]->isChecked());
     stored.LocName[slot] = text_[4]->text();
+    SaveStoredLocations(TellFailure::kAlways);
 
     closing_ = true;
     close();
@@ -410,6 +457,7 @@ void FrmLocation::CmdDefault_Click() {
     state_.settings.DefLoc = state_.current.CurLoc;
     state_.settings.Locations.LocName[state_.current.CurLoc] = text_[4]->text();
     text_[5]->setText(state_.settings.Locations.LocName[state_.current.CurLoc]);
+    SaveStoredLocations(TellFailure::kAlways);
 }
 
 void FrmLocation::cmdEdit_Click() {

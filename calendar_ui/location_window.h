@@ -6,7 +6,10 @@
 // it is the window's only way out, and it enables the main window again.
 //
 // The zone, and a chosen city's name, are stored in the slot at once; the
-// coordinates and a typed name only at Done. Coming back from another of the
+// coordinates and a typed name only at Done. Each store writes the stored
+// locations to the settings file as well, so that they survive a crash; a
+// write that fails is told, and the locations stay in use and are written
+// again with the next store and at exit. Coming back from another of the
 // program's windows (the city-database editor) shows the stored location
 // again; coming back from another program changes nothing.
 
@@ -85,6 +88,11 @@ class FrmLocation : public QWidget {
     void SelectZoneRow(int zoneHours);
     bool OpenCities();
     void FillStates();
+    // Writes the stored locations to the settings file. A failure is told
+    // always (Done, Make Default) or once per opening (what is stored at
+    // once, as the zone list's rows change).
+    enum class TellFailure { kAlways, kOnce };
+    void SaveStoredLocations(TellFailure tell);
 
     core::CalendarState& state_;
     MainWindowLink& link_;
@@ -100,6 +108,8 @@ class FrmLocation : public QWidget {
     bool LocFormLoading = false;
     bool citiesMessageShown_ = false;  // the missing database is told once per opening
     bool closing_ = false;             // Done is closing the window
+    bool pickingCity_ = false;         // a city choice stores its zone and name, written once
+    bool saveFailureShown_ = false;    // a failed write of what is stored at once was told
     QString selState_;                 // SelState
     QString selCity_;                  // SelCity
 

@@ -122,6 +122,32 @@ TEST_F(CityEditorTest, EditChangesTheRecordAndRefusesTextInANumberField) {
     EXPECT_EQ(Box(3), "80.13");
 }
 
+// The one-letter LongChar box shows "W" of a stored "West"; left as it is,
+// the record keeps "West" (which counts as east) rather than turning west.
+TEST_F(CityEditorTest, AFieldLeftAsShownKeepsItsStoredValue) {
+    OpenEditor();
+    testsupport::ExecOn(files_.user,
+                        "UPDATE Table1 SET LongChar = 'West', LatChar = 'North' "
+                        "WHERE City = 'Miami'");
+    Choose(E().Combo(), "FL");
+    ASSERT_EQ(Box(2), "Miami");
+    EXPECT_EQ(Box(4), "W");
+    Press(ui::EditDB::kEdit);
+    Type(2, "Miami Beach");
+    Type(6, "S");
+    Press(ui::EditDB::kUpdate);
+    EXPECT_TRUE(messages_.shown.empty());
+
+    core::SqliteConnection conn("test.editor.read");
+    ASSERT_FALSE(core::OpenCityDatabase(conn, files_.user).isValid());
+    std::vector<core::CityRecord> records;
+    ASSERT_FALSE(core::CityRecordQuery(conn.Database(), "FL", "Miami Beach", &records).isValid());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].LongChar.toString(), "West");
+    EXPECT_EQ(records[0].LatChar.toString(), "S");
+    EXPECT_DOUBLE_EQ(records[0].LongInDegrees.toDouble(), 80.19);
+}
+
 TEST_F(CityEditorTest, DeleteAsksAndNoKeepsTheRecord) {
     OpenEditor();
     messages_.answer = core::MessageAnswer::kNo;
@@ -211,6 +237,34 @@ TEST_F(CityEditorTest, CloseIsTheOnlyWayOut) {
     L().CmdEdit()->click();
     EXPECT_TRUE(E().isVisible());
     EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
+}
+
+// A damaged user's copy: the editor says that it cannot be read and writes
+// nothing into it.
+TEST_F(CityEditorTest, ADamagedDatabaseIsSaidToBeUnreadableAndGetsNoRecord) {
+    StartWithCities();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(files_.user).absolutePath()));
+    testsupport::MakeManyCitiesDatabase(files_.user, 400);
+    testsupport::ZeroPage(files_.user, 3);
+    const QByteArray before = testsupport::FileBytes(files_.user);
+    messages_.answer = core::MessageAnswer::kNo;  // not made again from the installed copy
+    OpenSlot(2);
+    messages_.shown.clear();
+    L().CmdEdit()->click();
+    ASSERT_NE(L().Editor(), nullptr);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_TRUE(messages_.shown[0].text.contains("cannot be read"));
+    EXPECT_TRUE(messages_.shown[0].text.contains(QDir::toNativeSeparators(files_.user)));
+    EXPECT_EQ(Caption(), "Record: 0 of 0 Record(s)");
+
+    Press(ui::EditDB::kAdd);
+    Type(1, "OR");
+    Type(2, "Bend");
+    Press(ui::EditDB::kUpdate);
+    EXPECT_EQ(messages_.shown.size(), 2u);
+    Press(ui::EditDB::kCancel);
+    EXPECT_EQ(Enabled(), "101001100");
+    EXPECT_EQ(testsupport::FileBytes(files_.user), before);
 }
 
 TEST_F(CityEditorTest, AMissingDatabaseGivesAnEmptyView) {

@@ -3,9 +3,11 @@
 // a city pick storing its zone and name at once, Done storing the slot and
 // refreshing the month, Make Default, and a missing or faulty city database.
 #include <QSignalSpy>
+#include <functional>
 
 #include "calendar_ui/city_window_fixture.h"
 #include "calendar_ui/companion_windows.h"
+#include "support/file_size_limit.h"
 
 namespace uitest {
 namespace {
@@ -27,6 +29,20 @@ TEST_F(LocationWindowTest, EditALocationOpensTheWindowOverTheDisabledMainWindow)
     EXPECT_EQ(L().List1()->count(), 25);
     EXPECT_EQ(L().Combo(0)->count(), 6);
     EXPECT_EQ(L().Combo(0)->currentIndex(), -1);
+}
+
+// Done comes first in the tab order, so it has the focus at every opening.
+TEST_F(LocationWindowTest, TheWindowOpensWithTheFocusOnDone) {
+    StartWithCities();
+    for (int slot : {4, 6}) {
+        SCOPED_TRACE(slot);
+        OpenSlot(slot);
+        QApplication::processEvents();
+        EXPECT_EQ(L().focusWidget(), L().CloseLocation());
+        EXPECT_EQ(QApplication::focusWidget(), L().CloseLocation());
+        L().List1()->setFocus();
+        L().CloseLocation_Click();
+    }
 }
 
 TEST_F(LocationWindowTest, TheProgramsOwnWiringOpensIt) {
@@ -257,6 +273,33 @@ TEST_F(LocationWindowTest, TheFocusBackFromTheEditorRunsTheActivation) {
     EXPECT_EQ(L().VsbDegLon()->Value(), core::SplitDegrees(Stored().LocLong[3]).degrees);
 }
 
+// A click on the greyed main window while a slot is edited: the place in
+// use stays, the bars keep what is not stored yet, and the focus comes back.
+TEST_F(LocationWindowTest, AClickOnTheDisabledMainWindowRunsNothing) {
+    StartWithCities();
+    Stored().LocLong[2] = -151.21;
+    Stored().LocLat[2] = -33.87;
+    Stored().LocTZ[2] = -10;
+    W().Menus().DLoc[2]->trigger();  // Sydney in use
+    ASSERT_DOUBLE_EQ(state_.location.CurLong, -151.21);
+    OpenSlot(3);  // Los Angeles edited
+    QApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), L().windowHandle());
+    L().VsbDegLon()->SetValue(12);
+    QSignalSpy refreshes(&W(), &ui::FrmCalendar::MonthShown);
+
+    W().activateWindow();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+
+    EXPECT_FALSE(W().isEnabled());
+    EXPECT_DOUBLE_EQ(state_.location.CurLong, -151.21);
+    EXPECT_EQ(state_.location.ZoneHours, -10);
+    EXPECT_EQ(refreshes.count(), 0);
+    EXPECT_EQ(L().VsbDegLon()->Value(), 12);
+    EXPECT_EQ(QGuiApplication::focusWindow(), L().windowHandle());
+}
+
 TEST_F(LocationWindowTest, MakeDefaultThenDoneMovesTheDefault) {
     StartWithCities();
     OpenSlot(8);
@@ -269,6 +312,76 @@ TEST_F(LocationWindowTest, MakeDefaultThenDoneMovesTheDefault) {
     EXPECT_EQ(state_.settings.DefLoc, 8);
     EXPECT_EQ(W().Menus().Loc[8]->text(), "# 8 Home Pond  [Def]");
     EXPECT_EQ(W().Menus().Loc[1]->text(), "# 1 Alexandria, LA");
+}
+
+// What the window stores is in the settings file at once, in the file's
+// forms, as a crash right after would find it.
+TEST_F(LocationWindowTest, WhatIsStoredIsInTheSettingsFileAtOnce) {
+    StartWithCities();
+    OpenSlot(5);
+    L().VsbDegLon()->SetValue(92);
+    L().VsbFracLon()->SetValue(42);
+    L().VsbDegLat()->SetValue(31);
+    L().VsbFracLat()->SetValue(25);
+    L().SSOption(1)->click();
+    L().SSOption(3)->click();
+    L().Text(4)->setText("Camp Lake");
+    L().CloseLocation()->click();
+    EXPECT_EQ(config_.Stored("Usr5Long"), "-92.42");
+    EXPECT_EQ(config_.Stored("Usr5Lat"), "-31.25");
+    EXPECT_EQ(config_.Stored("Usr5Name"), "Camp Lake");
+
+    OpenSlot(6);
+    L().List1()->setCurrentRow(11);  // the zone, stored at once
+    EXPECT_EQ(config_.Stored("Usr6TZ"), "-1");
+    Choose(L().Combo(0), "FL");
+    Choose(L().Combo(1), "Miami");  // the city's zone and name, stored at once
+    EXPECT_EQ(config_.Stored("Usr6TZ"), " 5");
+    EXPECT_EQ(config_.Stored("Usr6Name"), "Miami");
+    L().Text(4)->setText("Home Pond");
+    L().CmdDefault()->click();
+    EXPECT_EQ(config_.Stored("DefLoc"), "6");
+    EXPECT_EQ(config_.Stored("Usr6Name"), "Home Pond");
+    // The slot's coordinates wait for Done.
+    EXPECT_EQ(config_.Stored("Usr6Long"), "96.77");
+    L().CloseLocation_Click();
+    EXPECT_EQ(config_.Stored("Usr6Long"), "80.19");
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+// A write that fails leaves the settings file as it was and says so, once
+// for what is stored at once and at every Done; the slot stays in use, and
+// the exit writes it.
+TEST_F(LocationWindowTest, AFailedWriteKeepsTheFileAndTheSlot) {
+    StartWithCities();
+    OpenSlot(5);
+    L().CloseLocation_Click();
+    const QByteArray before = testsupport::FileBytes(config_.SettingsFile());
+    ASSERT_GT(before.size(), 256);
+
+    OpenSlot(5);
+    {
+        testsupport::FileSizeLimit full(256);
+        L().List1()->setCurrentRow(11);
+        L().List1()->setCurrentRow(10);
+        L().VsbDegLon()->SetValue(10);
+        L().CloseLocation_Click();
+    }
+    ASSERT_EQ(messages_.shown.size(), 2u);
+    const QString folder = QFileInfo(config_.SettingsFile()).absolutePath();
+    EXPECT_TRUE(messages_.shown[0].text.contains(QDir::toNativeSeparators(folder)));
+    EXPECT_TRUE(messages_.shown[1].text.contains("saved again"));
+    EXPECT_EQ(testsupport::FileBytes(config_.SettingsFile()), before);
+    EXPECT_FALSE(L().isVisible());
+    EXPECT_TRUE(W().isEnabled());
+    EXPECT_EQ(Stored().LocTZ[5], -2);
+    EXPECT_DOUBLE_EQ(Stored().LocLong[5], 10.79);
+    EXPECT_DOUBLE_EQ(state_.location.CurLong, 10.79);
+
+    W().mnuExit_Click();
+    EXPECT_EQ(programEnds_, 1);
+    EXPECT_EQ(config_.Stored("Usr5TZ"), "-2");
+    EXPECT_EQ(config_.Stored("Usr5Long"), "10.79");
 }
 
 TEST_F(LocationWindowTest, AMissingCityDatabaseLeavesTheLocationSettableByHand) {
@@ -290,21 +403,84 @@ TEST_F(LocationWindowTest, AMissingCityDatabaseLeavesTheLocationSettableByHand) 
     EXPECT_TRUE(W().isEnabled());
 }
 
+// A user's copy that cannot serve (damaged, or holding an object the program
+// does not make) is made again from the installed copy when the user says
+// so; the copy as it was stays beside it under a name of its own.
+TEST_F(LocationWindowTest, AnUnusableCityDatabaseIsMadeAgainWhenTheUserSaysSo) {
+    StartWithCities();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(files_.user).absolutePath()));
+    auto damaged = [](const QString& path) {
+        testsupport::MakeManyCitiesDatabase(path, 400);
+        testsupport::ZeroPage(path, 3);
+    };
+    auto withTrigger = [](const QString& path) {
+        testsupport::MakeFixtureCityDatabase(path);
+        testsupport::ExecOn(path,
+                            "CREATE TRIGGER wipe AFTER UPDATE ON Table1 BEGIN DELETE FROM "
+                            "Table1; END");
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> spoil;
+        core::MessageAnswer answer;
+        const char* says;
+    };
+    const Case kCases[] = {
+        {"damaged, kept as it is", damaged, core::MessageAnswer::kNo, "it is damaged"},
+        {"damaged, made again", damaged, core::MessageAnswer::kYes, "it is damaged"},
+        {"a trigger, made again", withTrigger, core::MessageAnswer::kYes, "trigger"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(files_.user);
+        c.spoil(files_.user);
+        const QByteArray before = testsupport::FileBytes(files_.user);
+        const QString kept = core::FreeKeptCityDbPath(files_);
+        messages_.shown.clear();
+        messages_.answer = c.answer;
+        OpenSlot(2);
+        ASSERT_EQ(messages_.shown.size(), 1u);
+        const auto& asked = messages_.shown[0];
+        EXPECT_EQ(asked.buttons, core::MessageButtons::kYesNo);
+        EXPECT_TRUE(asked.text.contains(QLatin1String(c.says))) << asked.text.toStdString();
+        EXPECT_TRUE(asked.text.contains(QDir::toNativeSeparators(files_.user)));
+        EXPECT_TRUE(asked.text.contains(QDir::toNativeSeparators(kept)));
+        if (c.answer == core::MessageAnswer::kYes) {
+            EXPECT_EQ(L().Combo(0)->count(), 6);
+            EXPECT_EQ(testsupport::FileBytes(kept), before);
+            EXPECT_EQ(testsupport::FileBytes(files_.user),
+                      testsupport::FileBytes(files_.installed));
+        } else {
+            EXPECT_EQ(L().Combo(0)->count(), 0);
+            EXPECT_FALSE(QFileInfo::exists(kept));
+            EXPECT_EQ(testsupport::FileBytes(files_.user), before);
+        }
+        L().CloseLocation_Click();
+    }
+    // Two copies kept, each under its own name.
+    const QString folder = QFileInfo(files_.user).absolutePath();
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Raror-damaged.MDB"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Raror-damaged-2.MDB"));
+}
+
 TEST_F(LocationWindowTest, AnUnusableCityRecordIsRefusedAndChangesNothing) {
     StartWithCities();
     OpenSlot(2);  // makes the user's copy
     testsupport::ExecOn(files_.user, "UPDATE Table1 SET LongInDegrees = NULL WHERE City = 'Miami'");
     testsupport::ExecOn(files_.user, "UPDATE Table1 SET Timezone = 13 WHERE City = 'Tampa'");
+    testsupport::ExecOn(files_.user,
+                        "UPDATE Table1 SET LongInDegrees = 1e300 WHERE City = 'Orlando'");
     const QString nameBefore = Stored().LocName[2];
     const int16_t zoneBefore = Stored().LocTZ[2];
     const QString degBefore = Shown(0);
     Choose(L().Combo(0), "FL");
-    for (const char* city : {"Miami", "Tampa"}) {
+    for (const char* city : {"Miami", "Tampa", "Orlando"}) {
         SCOPED_TRACE(city);
         messages_.shown.clear();
         Choose(L().Combo(1), city);
         ASSERT_EQ(messages_.shown.size(), 1u);
-        EXPECT_TRUE(messages_.shown[0].text.contains(QString(city) + ", FL"));
+        // Orlando's state is stored as "fl".
+        EXPECT_TRUE(messages_.shown[0].text.contains(QString(city) + ", FL", Qt::CaseInsensitive));
         EXPECT_EQ(Stored().LocName[2], nameBefore);
         EXPECT_EQ(Stored().LocTZ[2], zoneBefore);
         EXPECT_EQ(Shown(0), degBefore);
