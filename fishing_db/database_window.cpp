@@ -166,14 +166,21 @@ void FrmSelectDB::CloseSelectDB_Click() {
 
 void FrmSelectDB::CmdCreate_Click() {
     const int year = state_.selection.CalYear;
+    // The time the main window showed when Create was pressed: its clock
+    // timer may move the hour bar while the question is up.
+    const double hourBarUT = state_.selection.HourBarUT;
     const core::MessageAnswer a =
         Message(QStringLiteral("Create DataBase for ") + QString::number(year), QString(),
                 core::MessageButtons::kYesNo, core::MessageIcon::kQuestion);
-    if (a == core::MessageAnswer::kYes && !CreateDB(year)) return;
+    if (a == core::MessageAnswer::kYes && !CreateDB(year, hourBarUT)) return;
     OpenRecordWindow();
 }
 
 bool FrmSelectDB::CreateDB(int year) {
+    return CreateDB(year, state_.selection.HourBarUT);
+}
+
+bool FrmSelectDB::CreateDB(int year, double hourBarUT) {
     const QString path = YearFilePath(folder_, year);
     state_.db.DbPath = path;
     if (QFileInfo::exists(path)) {
@@ -185,7 +192,7 @@ bool FrmSelectDB::CreateDB(int year) {
     {
         ui::BusyPointer busy;
         pBar1_->setVisible(true);
-        error = FillYearDatabase(state_, path, [this](int day, int dayCount) {
+        error = FillYearDatabase(state_, path, hourBarUT, [this](int day, int dayCount) {
             pBar1_->setRange(1, dayCount);
             pBar1_->setValue(day);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

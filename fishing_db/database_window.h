@@ -37,7 +37,8 @@ class FrmSelectDB : public QDialog {
     void CmdCompact_Click();
     // Makes and fills the year's database unless it exists; DbPath names it
     // in both cases. False when the file could not be made (the failure has
-    // been shown).
+    // been shown). The rows take the illumination at the hour-bar time of
+    // the call.
     bool CreateDB(int year);
 
     // The file list's folder (the data folder) and its selected name, empty
@@ -58,6 +59,8 @@ class FrmSelectDB : public QDialog {
 
   private:
     void Form_Load();
+    // CreateDB with the illumination at hourBarUT for every row.
+    bool CreateDB(int year, double hourBarUT);
     // Closes the window for the record window on DbPath, when DbPath names a
     // file that is there; else says what is wrong and stays.
     void OpenRecordWindow();

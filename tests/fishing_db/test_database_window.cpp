@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -214,6 +215,50 @@ TEST_F(DatabaseWindowTest, CreateFillsTheShownYearAndOpensIt) {
     EXPECT_EQ(progressMax, 365);
     EXPECT_TRUE(w.RecordWindowWanted());
     EXPECT_FALSE(w.isVisible());
+}
+
+// While the question is up the main window's clock timer may move the hour
+// bar: the rows take the time it showed when Create was pressed.
+TEST_F(DatabaseWindowTest, CreateFillsAtTheHourBarTimeOfThePress) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    struct Boxes : coretest::RecordingMessages {
+        core::MessageAnswer Show(const QString& text, const QString& title,
+                                 core::MessageButtons buttons, core::MessageIcon icon) override {
+            if (onShow) onShow();
+            return RecordingMessages::Show(text, title, buttons, icon);
+        }
+        std::function<void()> onShow;
+    };
+    struct ClockLink : fishing_db_test::StubLink {
+        core::MessageBoxes& Messages() override { return boxes; }
+        Boxes boxes;
+    } link;
+    const double pressed = 6.0 / 24 + st_.location.ZoneDays;
+    st_.selection.HourBarUT = pressed;
+    link.boxes.onShow = [this] { st_.selection.HourBarUT = 18.0 / 24 + st_.location.ZoneDays; };
+    core::CalendarState atPress = st_;
+    {
+        FrmSelectDB w(st_, link);
+        w.CmdCreate_Click();
+    }
+    ASSERT_EQ(link.boxes.shown.size(), 1u);
+    // The same year filled elsewhere at the time of the press.
+    QTemporaryDir elsewhere;
+    const QString reference = QDir(elsewhere.path()).filePath("2003.mdb");
+    ASSERT_FALSE(fishing_db::FillYearDatabase(atPress, reference).isValid());
+    auto illumination = [](const QString& path) {
+        core::SqliteConnection conn("illumination");
+        EXPECT_FALSE(fishing_db::OpenYearDatabaseForReading(conn, path).isValid());
+        QSqlQuery q(conn.Database());
+        std::vector<std::string> values;
+        EXPECT_TRUE(q.exec("SELECT IllumPercent || '/' || Waxing FROM table1 ORDER BY DBID"));
+        while (q.next())
+            values.push_back(q.value(0).toString().toStdString());
+        return values;
+    };
+    const std::vector<std::string> got = illumination(Path("2003.mdb"));
+    EXPECT_EQ(got.size(), 365u);
+    EXPECT_EQ(got, illumination(reference));
 }
 
 TEST_F(DatabaseWindowTest, CreateForAYearThatExistsOpensItUnchanged) {

@@ -345,6 +345,29 @@ TEST_F(FillerTest, IlluminationAndWaxingAreThoseAtTheHourBarTime) {
     EXPECT_GT(differ, 200);
 }
 
+// The main window's clock timer moves the hour bar while the progress runs
+// the event loop: every row keeps the time the fill started with.
+TEST_F(FillerTest, AnHourBarMovedDuringTheFillChangesNoRow) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    core::CalendarState st = Calendar(kNewYork, 2003, 1, 360);
+    const core::CalendarState atStart = st;
+    const QSqlError e = FillYearDatabase(st, YearPath(2003), [&st](int day, int) {
+        st.selection.HourBarUT = (360 + 2 * day) / 1440.0 + st.location.ZoneDays;
+    });
+    ASSERT_FALSE(e.isValid()) << e.text().toStdString();
+    const std::vector<QSqlRecord> rows = Read(YearPath(2003));
+    ASSERT_EQ(rows.size(), 365u);
+    int differs = 0;
+    for (int d = 1; d <= 365; ++d) {
+        const bool daylight = d >= 96 && d < 299;
+        const astro::EngineState s = EngineDay(atStart, d, daylight ? Bias(st) : 0.0);
+        const QSqlRecord& r = rows[static_cast<size_t>(d - 1)];
+        differs += r.value("IllumPercent").toInt() != s.MoonIllumPercent ||
+                   r.value("Waxing").toInt() != s.MoonWaxing;
+    }
+    EXPECT_EQ(differs, 0);
+}
+
 TEST_F(FillerTest, DaylightHoursIsTheLengthOfDaylight) {
     coretest::ScopedTimeZone tz("Europe/Oslo");
     core::CalendarState st = Calendar(kTromso, 2003, 1);
