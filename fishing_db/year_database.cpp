@@ -19,8 +19,9 @@ QSqlError Exec(QSqlQuery& q, const QString& sql) {
     return q.lastError();
 }
 
-// What a year database of this program holds: the schema version, table1
-// with our columns in their order, and pages that SQLite reads as sound. A
+// What a year database of this program holds: the schema version, no object
+// but table1 and the working tables, table1 with our columns in their order,
+// and pages that SQLite reads as sound. A
 // file that SQLite cannot read as a database fails on the first statement,
 // not at open.
 QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
@@ -37,6 +38,8 @@ QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
                 .arg(native)
                 .arg(version));
     }
+
+    if (QSqlError e = CheckYearObjects(db, path); e.isValid()) return e;
 
     // PRAGMA table_info gives one row per column: position, name, type, not
     // null, default, part of the primary key.
@@ -76,6 +79,14 @@ QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
 }
 
 }  // namespace
+
+QSqlError CheckYearObjects(const QSqlDatabase& db, const QString& path) {
+    // A trigger or a view would change or stand in for rows behind the
+    // windows' backs; an index or a table of someone else's has no place here.
+    return core::CheckSchemaObjects(
+        db, path, QStringLiteral("year database"),
+        {QStringLiteral("table1"), QStringLiteral("table2"), QStringLiteral("table3")});
+}
 
 QString DataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -53,8 +53,9 @@ QSqlError Rename(const QString& from, const QString& to) {
 }
 
 // Opens a damaged year database for reading only, so that nothing is ever
-// written into it: checked only for being a year database of this program,
-// not for damage, which is what the repair reads around.
+// written into it: checked only for being a year database of this program
+// (its schema version and its objects), not for damage, which is what the
+// repair reads around.
 QSqlError OpenForSalvage(core::SqliteConnection& conn, const QString& path) {
     conn.Close();
     QSqlDatabase db = conn.Database();
@@ -76,6 +77,11 @@ QSqlError OpenForSalvage(core::SqliteConnection& conn, const QString& path) {
         db.close();
         return core::StorageFailure(QStringLiteral("%1 is not a year database of this program.")
                                         .arg(core::NativePath(path)));
+    }
+    // A crafted file is not rebuilt into one that passes the checks.
+    if (QSqlError e = CheckYearObjects(db, path); e.isValid()) {
+        db.close();
+        return e;
     }
     return QSqlError();
 }

@@ -253,6 +253,60 @@ TEST_F(YearDatabaseTest, OpenRefusesATable1WithoutOurColumnsAndADamagedFile) {
     EXPECT_FALSE(e.isValid()) << e.text().toStdString();
 }
 
+// Year files that another tool gave objects this program does not make:
+// each is refused by both opens, with a message that names the file, and
+// nothing in it runs or changes.
+TEST_F(YearDatabaseTest, OpenRefusesObjectsThisProgramDoesNotMake) {
+    const struct {
+        const char* name;
+        const char* file;
+        QStringList statements;
+    } kCases[] = {
+        {"a trigger that empties table1 on an update",
+         "2020.mdb",
+         {"CREATE TRIGGER wipe AFTER UPDATE ON table1 BEGIN "
+          "DELETE FROM table1 WHERE DBID <> new.DBID; END"}},
+        {"a trigger on a working table",
+         "2021.mdb",
+         {fishing_db::YearTableDefinition("table3"),
+          "CREATE TRIGGER copy AFTER INSERT ON table3 BEGIN DELETE FROM table1; END"}},
+        {"a view", "2022.mdb", {"CREATE VIEW days AS SELECT * FROM table1"}},
+        {"a view in a working table's place",
+         "2023.mdb",
+         {"CREATE VIEW table2 AS SELECT * FROM table1"}},
+        {"an index", "2024.mdb", {"CREATE INDEX byDate ON table1 (JulianDate)"}},
+        {"a table of another name", "2025.mdb", {"CREATE TABLE extra (x)"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(c.file);
+        {
+            core::SqliteConnection conn("make");
+            ASSERT_FALSE(CreateYearDatabase(conn, path).isValid());
+            QSqlQuery q(conn.Database());
+            ASSERT_TRUE(q.exec("INSERT INTO table1 (JulianDate) VALUES ('2003-01-01')"));
+            ASSERT_TRUE(q.exec("INSERT INTO table1 (JulianDate) VALUES ('2003-01-02')"));
+            for (const QString& sql : c.statements)
+                ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        }
+        QFile before(path);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray content = before.readAll();
+        before.close();
+        for (auto open : {OpenYearDatabase, fishing_db::OpenYearDatabaseForReading}) {
+            core::SqliteConnection conn("test");
+            const QSqlError e = open(conn, path);
+            ASSERT_TRUE(e.isValid());
+            EXPECT_TRUE(e.text().contains(c.file)) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains("does not make")) << e.text().toStdString();
+            EXPECT_FALSE(conn.IsOpen());
+        }
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), content);
+    }
+}
+
 TEST_F(YearDatabaseTest, OpenFindsAFileWhosePathHoldsUriCharacters) {
     const QString folder = Path("log #1 ?%20 & more");
     ASSERT_TRUE(QDir().mkpath(folder));
