@@ -220,6 +220,11 @@ bool YearFileInUse(const QString& path) {
     return Leases().contains(LeaseKey(path));
 }
 
+void SettleReleasedYearFile(const QString& path) {
+    if (YearFileInUse(path) || !QFileInfo(path).isFile()) return;
+    SettleYearFile(path);
+}
+
 QString IntegrityCheck(const QSqlDatabase& db) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA integrity_check"))) return q.lastError().text();

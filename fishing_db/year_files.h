@@ -39,6 +39,14 @@ class YearFileLease {
 };
 bool YearFileInUse(const QString& path);
 
+// Called once a lease on path has ended with the connection it covered:
+// when no lease on the file is left, puts it back in rollback mode
+// (SettleYearFile), so that a file the program has closed opens again where
+// no log can be made beside it (a read-only folder or share). A file that
+// cannot be settled (another program holds it, it is gone) is left as it is;
+// its log is read in at its next open.
+void SettleReleasedYearFile(const QString& path);
+
 // Deletes the year database at path with the journal files SQLite keeps
 // beside it (a journal left behind would be rolled into a later file of the
 // same name), once the file is settled (SettleYearFile), so that nothing
