@@ -224,7 +224,7 @@ void FrmSelectDB::CmdCompact_Click() {
 void FrmSelectDB::CmdRepair_Click() {
     if (NoFileSelected()) return;
     DBFiles_Click();
-    const QSqlError error = RepairYearDatabase(state_.db.DbPath);
+    const QSqlError error = RepairYearDatabase(state_.db.DbPath).error;
     Message(error.isValid() ? QStringLiteral("Error Repairing Database!")
                             : QStringLiteral("Repair Completed!"),
             kRepairTitle, core::MessageButtons::kOk,

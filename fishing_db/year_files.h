@@ -20,8 +20,13 @@ bool IsYearFileName(const QString& name);
 QString CompactingFileName(const QString& name);
 // "2003.BAK": the file as it was before the latest compaction.
 QString BackupFileName(const QString& name);
-// "Damaged2003.mdb": a damaged file that a repair rebuilt, kept as it was.
-QString DamagedFileName(const QString& name);
+// The names a damaged file that a repair rebuilt is kept under, as it was:
+// "Damaged2003.mdb" for copy 1, then "Damaged2003-2.mdb", "Damaged2003-3.mdb"
+// and so on. Each repair takes the first name that neither a file nor a
+// file SQLite keeps beside one holds, so no damaged copy is ever replaced.
+QString DamagedFileName(const QString& name, int copy = 1);
+// "Repair2003.mdb": the rebuilt copy while a repair runs.
+QString RepairingFileName(const QString& name);
 
 // While a lease on a path lives, that year database is in use: the
 // operations below refuse it. The program runs once per data folder (a
@@ -70,15 +75,29 @@ QSqlError CompactYearDatabase(const QString& path);
 // a new file of that year, compacted, would remove it.
 void FinishInterruptedCompactions(const QString& folder);
 
+// What a repair did.
+struct RepairOutcome {
+    // Why the file was left unchanged; valid only on failure.
+    QSqlError error;
+    // True when the file was damaged and has been rebuilt; the damaged file
+    // is then kept as damagedName in the same folder.
+    bool rebuilt = false;
+    QString damagedName;
+    // The days of the year the rebuilt file holds, and the year's days.
+    int daysHeld = 0;
+    int yearDays = 0;
+};
+
 // Checks the year database at path with PRAGMA integrity_check. A sound file
 // is left as it was. A damaged one is rebuilt from what can be read of it
-// into a fresh file, which takes the file's name only once it passes the
-// check itself; the damaged file, read through its write-ahead log and
-// settled only then, is kept as DamagedFileName. Every rename settles the
-// file first and leaves nothing beside either name. A file that cannot be
-// opened or settled, whose table1 cannot be read at all, or whose rebuilt
-// copy fails the check is left unchanged and the failure returned.
-QSqlError RepairYearDatabase(const QString& path);
+// into a fresh file under RepairingFileName, which takes the file's name only
+// once it passes the check itself; the damaged file, read through its
+// write-ahead log and settled first, is kept under the first free
+// DamagedFileName. Every rename settles the file first and leaves nothing
+// beside either name. A file that cannot be opened or settled, whose table1
+// cannot be read at all, or whose rebuilt copy fails the check is left
+// unchanged and the failure returned.
+RepairOutcome RepairYearDatabase(const QString& path);
 
 // "ok" when SQLite's integrity check finds nothing wrong; else the first
 // problem it reports or the error that stopped it.

@@ -508,6 +508,38 @@ TEST_F(RepairTest, ADamagedStretchOfTable1LosesOnlyItsOwnRows) {
     EXPECT_TRUE(QFileInfo::exists(Path("Damaged2003.mdb")));
 }
 
+// Each repair of a damaged file keeps the damaged copy under a name of its
+// own: a later repair never removes or replaces an earlier one's copy, which
+// may hold the only version of the days that repair could not rebuild. A
+// name that SQLite's files beside it still claim is passed over.
+TEST_F(RepairTest, EveryDamagedCopyIsKeptUnderItsOwnName) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Spoon");
+    const qint64 pageSize = Scalar(path, "PRAGMA page_size").toLongLong();
+    const char* const kNames[] = {"Damaged2003.mdb", "Damaged2003-2.mdb", "Damaged2003-4.mdb"};
+    std::vector<std::pair<QString, QByteArray>> kept;
+    for (const char* name : kNames) {
+        SCOPED_TRACE(name);
+        if (kept.size() == 2) {
+            QFile claimed(Path("Damaged2003-3.mdb-wal"));
+            ASSERT_TRUE(claimed.open(QIODevice::WriteOnly));
+        }
+        const qint64 pages = Scalar(path, "PRAGMA page_count").toLongLong();
+        Settle(path);
+        Scribble(path, pages / 2 + 1, pageSize);
+        const QByteArray damaged = Digest(path);
+        const std::vector<QString> texts = Repair("2003.mdb");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_TRUE(texts[0].startsWith("Repair Completed!")) << texts[0].toStdString();
+        kept.emplace_back(name, damaged);
+        for (const auto& [keptName, digest] : kept)
+            EXPECT_EQ(Digest(Path(keptName)), digest) << keptName.toStdString();
+        EXPECT_EQ(LogOf(path), "Spoon");
+    }
+    EXPECT_EQ(QDir(folder_).entryList({"Damaged*.mdb"}, QDir::Files).size(), 3);
+}
+
 }  // namespace
 
 namespace {
