@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStringList>
 #include <limits>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "core/storage_failure.h"
 #include "fishing_db/write_ahead_log.h"
@@ -53,55 +56,87 @@ QSqlError OpenForSalvage(core::SqliteConnection& conn, const QString& path) {
     return QSqlError();
 }
 
-// Copies every row of one table of the damaged file that can be read into the
-// same table of the rebuilt one, keeping DBID. Rows are read in DBID order up
-// to the first unreadable one, then from the end backwards down to it, so a
-// damaged stretch in the middle loses only the rows stored there. Returns the
-// number of rows copied, or -1 when the table cannot be read at all.
-int SalvageRows(const QSqlDatabase& from, const QSqlDatabase& to, const QString& table,
-                bool* complete) {
-    *complete = true;
-    QSqlQuery insert(to);
-    QString marks;
-    for (int i = 0; i < kYearColumnCount; ++i)
-        marks += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-    if (!insert.prepare(QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (%2)").arg(table, marks)))
-        return -1;
+// One row of table1 or of a working table: its values in the order of
+// kYearColumns. The rows of a table by DBID.
+using YearRow = std::vector<QVariant>;
+using RowsById = std::map<qint64, YearRow>;
 
-    int copied = 0;
-    bool anyRead = false;
-    auto copy = [&](const QString& sql, qint64 bound, qint64* last) {
-        QSqlQuery q(from);
+// The columns named one by one, so that a damaged table of other columns
+// fails to be read rather than filling the wrong fields.
+QString ColumnList() {
+    QStringList names;
+    for (const YearColumn& c : kYearColumns)
+        names << QLatin1String(c.name);
+    return names.join(QStringLiteral(", "));
+}
+
+// The condition that every value of a row is of the kind its column takes,
+// so that a row read from a damaged page can always be written into the
+// rebuilt file, whose tables refuse any other.
+QString FitCondition() {
+    QStringList terms;
+    for (const YearColumn& c : kYearColumns) {
+        const QString type = QString::fromLatin1(c.type).section(u' ', 0, 0);
+        const QString name = QLatin1String(c.name);
+        if (type == QLatin1String("INTEGER")) {
+            terms << QStringLiteral("typeof(%1) IN ('integer', 'null')").arg(name);
+        } else if (type == QLatin1String("REAL")) {
+            terms << QStringLiteral("typeof(%1) IN ('real', 'integer', 'null')").arg(name);
+        } else {
+            terms << QStringLiteral("typeof(%1) IN ('text', 'null')").arg(name);
+        }
+    }
+    return terms.join(QStringLiteral(" AND "));
+}
+
+// Reads the rows of table that can be read and fit its columns into rows, in
+// DBID order up to the first unreadable one, then from the end backwards down
+// to it, so that a damaged stretch in the middle loses only the rows stored
+// there. True when the table was read to its end without a failure.
+bool ReadTable(const QSqlDatabase& db, const QString& table, RowsById* rows) {
+    auto pass = [&](bool backwards, qint64 after, qint64* last) {
+        QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.prepare(sql)) return false;
-        q.addBindValue(bound);
+        if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE DBID > ? AND %3 ORDER BY DBID %4")
+                           .arg(ColumnList(), table, FitCondition(),
+                                backwards ? QStringLiteral("DESC") : QStringLiteral("ASC")))) {
+            return false;
+        }
+        q.addBindValue(after);
         if (!q.exec()) return false;
-        anyRead = true;
         while (q.next()) {
-            const QSqlRecord r = q.record();
+            YearRow row(kYearColumnCount);
             for (int i = 0; i < kYearColumnCount; ++i)
-                insert.bindValue(i, r.value(QLatin1String(kYearColumns[i].name)));
-            if (!insert.exec()) return false;
-            copied += insert.numRowsAffected() > 0 ? 1 : 0;
-            *last = r.value(0).toLongLong();
+                row[static_cast<size_t>(i)] = q.value(i);
+            *last = row[0].toLongLong();
+            (*rows)[*last] = std::move(row);
         }
         return !q.lastError().isValid();
     };
-    // The columns named one by one, so that a damaged table of other columns
-    // fails here rather than filling the wrong fields.
-    QString columns;
-    for (int i = 0; i < kYearColumnCount; ++i)
-        columns +=
-            (i == 0 ? QString() : QStringLiteral(", ")) + QLatin1String(kYearColumns[i].name);
     qint64 lastForward = std::numeric_limits<qint64>::min();
-    if (copy(QStringLiteral("SELECT %1 FROM %2 WHERE DBID > ? ORDER BY DBID").arg(columns, table),
-             lastForward, &lastForward))
-        return copied;
-    *complete = false;
+    if (pass(false, lastForward, &lastForward)) return true;
     qint64 lastBackward = 0;
-    copy(QStringLiteral("SELECT %1 FROM %2 WHERE DBID > ? ORDER BY DBID DESC").arg(columns, table),
-         lastForward, &lastBackward);
-    return anyRead ? copied : -1;
+    pass(true, lastForward, &lastBackward);
+    return false;
+}
+
+// Writes rows into table of the rebuilt file; the first write that fails
+// stops it and is returned.
+QSqlError WriteRows(const QSqlDatabase& db, const QString& table, const RowsById& rows) {
+    QStringList marks;
+    for (int i = 0; i < kYearColumnCount; ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery insert(db);
+    if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(table, ColumnList(), marks.join(QStringLiteral(", "))))) {
+        return insert.lastError();
+    }
+    for (const auto& [dbid, row] : rows) {
+        for (int i = 0; i < kYearColumnCount; ++i)
+            insert.bindValue(i, row[static_cast<size_t>(i)]);
+        if (!insert.exec()) return insert.lastError();
+    }
+    return QSqlError();
 }
 
 bool TableExists(const QSqlDatabase& db, const QString& table) {
@@ -112,38 +147,48 @@ bool TableExists(const QSqlDatabase& db, const QString& table) {
     return q.exec() && q.next();
 }
 
-// Builds the fresh copy of a damaged file at rebuilt: table1 from what can be
-// read, the working tables only when they can be read whole (the next
-// selection makes them again anyway).
-QSqlError Rebuild(const QString& path, const QString& rebuilt) {
+// What can be read of a damaged file: table1's rows, and the working tables
+// that can be read whole (the next selection makes them again anyway).
+struct Salvage {
+    RowsById days;
+    std::vector<std::pair<WorkingTable, RowsById>> working;
+};
+
+QSqlError ReadDamaged(const QString& path, Salvage* salvage) {
     core::SqliteConnection damaged(QStringLiteral("Repair source ") + path);
     if (QSqlError e = OpenForSalvage(damaged, path); e.isValid()) return e;
-    core::SqliteConnection fresh(QStringLiteral("Repair target ") + path);
-    if (QSqlError e = CreateYearDatabase(fresh, rebuilt); e.isValid()) return e;
-    QSqlDatabase to = fresh.Database();
-    if (!to.transaction()) return to.lastError();
-    bool complete = false;
-    if (SalvageRows(damaged.Database(), to, QStringLiteral("table1"), &complete) <= 0) {
-        to.rollback();
+    const QSqlDatabase db = damaged.Database();
+    ReadTable(db, QStringLiteral("table1"), &salvage->days);
+    if (salvage->days.empty()) {
         return core::StorageFailure(
             QStringLiteral("No row of %1 can be read.").arg(core::NativePath(path)));
     }
     for (WorkingTable t : {WorkingTable::Table2, WorkingTable::Table3}) {
-        const QString name = WorkingTableName(t);
-        if (!TableExists(damaged.Database(), name)) continue;
-        if (QSqlError e = RecreateWorkingTable(to, t); e.isValid()) {
-            to.rollback();
-            return e;
-        }
-        bool whole = false;
-        SalvageRows(damaged.Database(), to, name, &whole);
-        if (!whole) QSqlQuery(to).exec(QStringLiteral("DROP TABLE %1").arg(name));
+        RowsById rows;
+        if (TableExists(db, WorkingTableName(t)) && ReadTable(db, WorkingTableName(t), &rows))
+            salvage->working.emplace_back(t, std::move(rows));
     }
-    if (!to.commit()) {
-        const QSqlError e = to.lastError();
+    return QSqlError();
+}
+
+// Writes what was read into a fresh year database at rebuilt, in one
+// transaction: any write that fails fails the whole.
+QSqlError WriteRebuilt(const QString& path, const QString& rebuilt, const Salvage& salvage) {
+    core::SqliteConnection fresh(QStringLiteral("Repair target ") + path);
+    if (QSqlError e = CreateYearDatabase(fresh, rebuilt); e.isValid()) return e;
+    QSqlDatabase to = fresh.Database();
+    if (!to.transaction()) return to.lastError();
+    auto fail = [&to](const QSqlError& e) {
         to.rollback();
         return e;
+    };
+    if (QSqlError e = WriteRows(to, QStringLiteral("table1"), salvage.days); e.isValid())
+        return fail(e);
+    for (const auto& [table, rows] : salvage.working) {
+        if (QSqlError e = RecreateWorkingTable(to, table); e.isValid()) return fail(e);
+        if (QSqlError e = WriteRows(to, WorkingTableName(table), rows); e.isValid()) return fail(e);
     }
+    if (!to.commit()) return fail(to.lastError());
     const QString check = IntegrityCheck(to);
     fresh.Close();
     if (check != QLatin1String("ok")) {
@@ -154,6 +199,15 @@ QSqlError Rebuild(const QString& path, const QString& rebuilt) {
     // read only, so that it keeps the rollback journal it was built with.
     core::SqliteConnection reopened(QStringLiteral("Repair result ") + path);
     return OpenYearDatabaseForReading(reopened, rebuilt);
+}
+
+// Builds the fresh copy of the damaged file at path under rebuilt: all that
+// can be read is read first, and only then written, so that a row that
+// cannot be written is never taken for one that cannot be read.
+QSqlError Rebuild(const QString& path, const QString& rebuilt) {
+    Salvage salvage;
+    if (QSqlError e = ReadDamaged(path, &salvage); e.isValid()) return e;
+    return WriteRebuilt(path, rebuilt, salvage);
 }
 
 // The first name a damaged copy of the file `name` in folder can be kept

@@ -1,6 +1,7 @@
 // The database window on real year files: listing, open, delete, create with
 // the filler, compaction and repair, with every message they show.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "fault_vfs.h"
 #include "fishing_db/database_window.h"
 #include "fishing_db/record_set.h"
 #include "fishing_db/record_window.h"
@@ -538,6 +540,59 @@ TEST_F(RepairTest, EveryDamagedCopyIsKeptUnderItsOwnName) {
         EXPECT_EQ(LogOf(path), "Spoon");
     }
     EXPECT_EQ(QDir(folder_).entryList({"Damaged*.mdb"}, QDir::Files).size(), 3);
+}
+
+// A write into the rebuilt copy that fails once fails the repair: a row that
+// cannot be written is not taken for one that cannot be read. The damaged
+// file stays as it was under its name, with nothing beside it.
+TEST_F(RepairTest, AWriteThatFailsWhileRebuildingFailsTheRepair) {
+    using fishing_db_test::FileOp;
+    const struct {
+        const char* name;
+        FileOp op;
+        const char* file;
+        int code;
+    } kCases[] = {
+        {"its journal cannot be made", FileOp::Open, "Repair2003.mdb-journal", SQLITE_CANTOPEN},
+        {"a write to its journal fails", FileOp::Write, "Repair2003.mdb-journal",
+         SQLITE_IOERR_WRITE},
+        {"a write to it fails", FileOp::Write, "Repair2003.mdb", SQLITE_IOERR_WRITE},
+        {"the disk is full", FileOp::Write, "Repair2003.mdb", SQLITE_FULL},
+        {"it cannot be written to the disk", FileOp::Sync, "Repair2003.mdb", SQLITE_IOERR_FSYNC},
+    };
+    coretest::ScopedTimeZone tz("America/New_York");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder_).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder_));
+        const QString path = Filled(st_);
+        Log(path, "Spoon");
+        const qint64 pageSize = Scalar(path, "PRAGMA page_size").toLongLong();
+        const qint64 pages = Scalar(path, "PRAGMA page_count").toLongLong();
+        Settle(path);
+        Scribble(path, pages / 2 + 1, pageSize);
+        const QByteArray before = Digest(path);
+        // Once the copy is a year database (its schema version written), the
+        // rows are being written into it.
+        const std::string rebuilt = Path("Repair2003.mdb").toStdString();
+        auto writingRows = [&rebuilt] {
+            QFile f(QString::fromStdString(rebuilt));
+            return f.open(QIODevice::ReadOnly) && f.size() >= 100 && f.read(64).at(63) == 1;
+        };
+        fishing_db_test::FaultVfs& faults = fishing_db_test::Faults();
+        const std::string target = Path(c.file).toStdString();
+        faults.fault = [&](FileOp op, const std::string& file) {
+            const bool hit = faults.failed == 0 && op == c.op && file == target && writingRows();
+            return hit ? c.code : SQLITE_OK;
+        };
+        const std::vector<QString> texts = Repair("2003.mdb");
+        const int failed = faults.failed;
+        faults = {};
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(texts, std::vector<QString>{"Error Repairing Database!"});
+        EXPECT_EQ(Digest(path), before);
+        EXPECT_EQ(QDir(folder_).entryList(QDir::Files), QStringList{"2003.mdb"});
+    }
 }
 
 }  // namespace
