@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -147,6 +150,106 @@ bool TableExists(const QSqlDatabase& db, const QString& table) {
     return q.exec() && q.next();
 }
 
+// The rows that pages give for each DBID, each version once.
+using Versions = std::map<qint64, std::vector<YearRow>>;
+
+// Whether a failure on the working copy is one of the disk (it cannot be
+// written, is full, fails to read or write): the repair then stops rather
+// than leave out rows that a working disk would give.
+bool DiskTrouble(const QSqlError& e) {
+    switch (core::TroubleOf(e)) {
+        case core::SqliteTrouble::Busy:
+        case core::SqliteTrouble::ReadOnly:
+        case core::SqliteTrouble::Full:
+        case core::SqliteTrouble::CannotOpen:
+        case core::SqliteTrouble::InputOutput:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Makes copy a byte copy of the damaged file at path with the journal or
+// log SQLite keeps beside it, so that the copy reads as the file does.
+QSqlError CopyForReading(const QString& path, const QString& copy) {
+    const QSqlError cannot = core::StorageFailure(
+        QStringLiteral("Cannot copy %1 to read its pages.").arg(core::NativePath(path)));
+    if (!QFile::copy(path, copy)) return cannot;
+    for (const QString& side : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        if (QFileInfo::exists(path + side) && !QFile::copy(path + side, copy + side)) return cannot;
+    }
+    return QSqlError();
+}
+
+// Reads every page of the damaged file at path as the root of a table with
+// table1's columns, with SQLite's own reader: on a copy in the temporary
+// folder, table1's entry in the schema is pointed at one page at a time, and
+// the rows that fit are gathered by DBID. A page that holds no rows of that
+// shape fails to read and is passed over; the pages of the schema and of the
+// working tables, as far as SQLite can walk them, are not read. Only a
+// failure of the disk (the copy cannot be made or written) is returned.
+QSqlError ReadPagesAsTable1(const QString& path, Versions* found) {
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        return core::StorageFailure(QStringLiteral("Cannot make a folder to read %1's pages in.")
+                                        .arg(core::NativePath(path)));
+    }
+    const QString copy = scratch.filePath(QStringLiteral("pages.mdb"));
+    if (QSqlError e = CopyForReading(path, copy); e.isValid()) return e;
+
+    core::SqliteConnection conn(QStringLiteral("Repair pages ") + path);
+    QSqlDatabase db = conn.Database();
+    db.setDatabaseName(copy);
+    if (!db.open()) return DiskTrouble(db.lastError()) ? db.lastError() : QSqlError();
+    qint64 pageCount = 0;
+    std::set<qint64> others;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("PRAGMA page_count")) || !q.next()) {
+            return DiskTrouble(q.lastError()) ? q.lastError() : QSqlError();
+        }
+        pageCount = q.value(0).toLongLong();
+        for (const QString& tree : {QStringLiteral("sqlite_schema"), QStringLiteral("table2"),
+                                    QStringLiteral("table3")}) {
+            if (!q.prepare(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ?"))) continue;
+            q.addBindValue(tree);
+            if (!q.exec()) continue;
+            while (q.next())
+                others.insert(q.value(0).toLongLong());
+        }
+    }
+    const QString read =
+        QStringLiteral("SELECT %1 FROM table1 WHERE %2").arg(ColumnList(), FitCondition());
+    for (qint64 page = 2; page <= pageCount; ++page) {
+        if (others.count(page) > 0) continue;
+        {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("PRAGMA writable_schema = ON")) ||
+                !q.prepare(QStringLiteral("UPDATE sqlite_schema SET rootpage = ? "
+                                          "WHERE type = 'table' AND lower(name) = 'table1'"))) {
+                return DiskTrouble(q.lastError()) ? q.lastError() : QSqlError();
+            }
+            q.addBindValue(page);
+            if (!q.exec()) return DiskTrouble(q.lastError()) ? q.lastError() : QSqlError();
+        }
+        // The schema is read anew by the next connection.
+        db.close();
+        if (!db.open()) return DiskTrouble(db.lastError()) ? db.lastError() : QSqlError();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(read)) continue;
+        while (q.next()) {
+            YearRow row(kYearColumnCount);
+            for (int i = 0; i < kYearColumnCount; ++i)
+                row[static_cast<size_t>(i)] = q.value(i);
+            std::vector<YearRow>& versions = (*found)[row[0].toLongLong()];
+            if (std::find(versions.begin(), versions.end(), row) == versions.end())
+                versions.push_back(std::move(row));
+        }
+    }
+    return QSqlError();
+}
+
 // What can be read of a damaged file: table1's rows, and the working tables
 // that can be read whole (the next selection makes them again anyway).
 struct Salvage {
@@ -155,18 +258,34 @@ struct Salvage {
 };
 
 QSqlError ReadDamaged(const QString& path, Salvage* salvage) {
-    core::SqliteConnection damaged(QStringLiteral("Repair source ") + path);
-    if (QSqlError e = OpenForSalvage(damaged, path); e.isValid()) return e;
-    const QSqlDatabase db = damaged.Database();
-    ReadTable(db, QStringLiteral("table1"), &salvage->days);
+    bool table1Whole = false;
+    {
+        core::SqliteConnection damaged(QStringLiteral("Repair source ") + path);
+        if (QSqlError e = OpenForSalvage(damaged, path); e.isValid()) return e;
+        const QSqlDatabase db = damaged.Database();
+        table1Whole = ReadTable(db, QStringLiteral("table1"), &salvage->days);
+        for (WorkingTable t : {WorkingTable::Table2, WorkingTable::Table3}) {
+            RowsById rows;
+            if (TableExists(db, WorkingTableName(t)) && ReadTable(db, WorkingTableName(t), &rows))
+                salvage->working.emplace_back(t, std::move(rows));
+        }
+    }
+    // The rows that table1's root no longer reaches. A day that its own
+    // pages gave is kept as they gave it; one found only elsewhere is taken
+    // when every page that holds it agrees, so that an older copy (a
+    // working table's, say) never stands in for its log.
+    if (!table1Whole) {
+        Versions found;
+        if (QSqlError e = ReadPagesAsTable1(path, &found); e.isValid()) return e;
+        for (auto& [dbid, versions] : found) {
+            if (salvage->days.count(dbid) > 0 || versions.size() != 1) continue;
+            if (!StoredDate(versions.front()[1]).isValid()) continue;
+            salvage->days.emplace(dbid, std::move(versions.front()));
+        }
+    }
     if (salvage->days.empty()) {
         return core::StorageFailure(
             QStringLiteral("No row of %1 can be read.").arg(core::NativePath(path)));
-    }
-    for (WorkingTable t : {WorkingTable::Table2, WorkingTable::Table3}) {
-        RowsById rows;
-        if (TableExists(db, WorkingTableName(t)) && ReadTable(db, WorkingTableName(t), &rows))
-            salvage->working.emplace_back(t, std::move(rows));
     }
     return QSqlError();
 }

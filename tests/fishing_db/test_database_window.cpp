@@ -76,6 +76,16 @@ class DatabaseWindowTest : public YearFileTest {
             .toString();
     }
     int Rows(const QString& path) { return Scalar(path, "SELECT count(*) FROM table1").toInt(); }
+    // Every value of every row of table1, in DBID order, as SQL literals.
+    QString AllRows(const QString& path) {
+        QStringList values;
+        for (const fishing_db::YearColumn& c : fishing_db::kYearColumns)
+            values << QStringLiteral("quote(%1)").arg(c.name);
+        return Scalar(path, QStringLiteral("SELECT group_concat(%1, ';') FROM "
+                                           "(SELECT * FROM table1 ORDER BY DBID)")
+                                .arg(values.join(" || ',' || ")))
+            .toString();
+    }
 
     core::CalendarState st_ = fishing_db_test::NewYorkCalendar(2003);
     std::unique_ptr<FrmSelectDB> window_;
@@ -508,6 +518,53 @@ TEST_F(RepairTest, ADamagedStretchOfTable1LosesOnlyItsOwnRows) {
               "last day");
     EXPECT_EQ(Scalar(path, "PRAGMA integrity_check").toString(), "ok");
     EXPECT_TRUE(QFileInfo::exists(Path("Damaged2003.mdb")));
+}
+
+// Rows that table1's root no longer reaches are still in the file: the
+// repair finds them on their own pages and gives back every day and every
+// log entry. A working table's older copy of a day never stands in for it.
+TEST_F(RepairTest, RowsTheRootNoLongerReachesAreBroughtBack) {
+    const struct {
+        const char* name;
+        char fill;
+        bool olderWorkingCopy;
+    } kCases[] = {
+        {"table1's root page zeroed", '\0', false},
+        {"table1's root page overwritten", '\x5a', false},
+        {"the root zeroed beside a working table with an older log", '\0', true},
+    };
+    coretest::ScopedTimeZone tz("America/New_York");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder_).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder_));
+        const QString path = Filled(st_);
+        if (c.olderWorkingCopy) {
+            Exec(path, "UPDATE table1 SET TakenWith = 'Old spinner'");
+            Exec(path, "CREATE TABLE table3 AS SELECT * FROM table1");
+        }
+        Log(path, "Spoon");
+        Exec(path, "UPDATE table1 SET Notes = 'pike ' || DBID, TotalTaken = DBID % 7");
+        const QString rows = AllRows(path);
+        ASSERT_FALSE(rows.isEmpty());
+        const qint64 pageSize = Scalar(path, "PRAGMA page_size").toLongLong();
+        const qint64 root =
+            Scalar(path, "SELECT rootpage FROM sqlite_master WHERE name = 'table1'").toLongLong();
+        Settle(path);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.seek((root - 1) * pageSize));
+            f.write(QByteArray(static_cast<int>(pageSize), c.fill));
+        }
+        const QByteArray damaged = Digest(path);
+        EXPECT_EQ(Repair("2003.mdb"), std::vector<QString>{"Repair Completed!"});
+        EXPECT_EQ(Rows(path), 365);
+        EXPECT_EQ(LogOf(path), "Spoon");
+        EXPECT_EQ(AllRows(path), rows);
+        EXPECT_EQ(Scalar(path, "PRAGMA integrity_check").toString(), "ok");
+        EXPECT_EQ(Digest(Path("Damaged2003.mdb")), damaged);
+    }
 }
 
 // Each repair of a damaged file keeps the damaged copy under a name of its
