@@ -39,6 +39,17 @@ QString MissingYearFileMessage(const QString& name) {
     return QStringLiteral("The DataBase file %1 no longer exists!").arg(name);
 }
 
+QString RepairCompletedMessage(const QString& name, const RepairOutcome& outcome) {
+    const QString completed = QStringLiteral("Repair Completed!");
+    if (!outcome.rebuilt || outcome.daysHeld >= outcome.yearDays) return completed;
+    return completed +
+           QStringLiteral("\n\n%1 holds %2 of the year's %3 days. The damaged file is kept as %4.")
+               .arg(name)
+               .arg(outcome.daysHeld)
+               .arg(outcome.yearDays)
+               .arg(outcome.damagedName);
+}
+
 FrmSelectDB::FrmSelectDB(core::CalendarState& state, ui::MainWindowLink& link)
     : QDialog(nullptr), state_(state), link_(link) {
     setWindowTitle(QStringLiteral("Database Functions"));
@@ -224,11 +235,15 @@ void FrmSelectDB::CmdCompact_Click() {
 void FrmSelectDB::CmdRepair_Click() {
     if (NoFileSelected()) return;
     DBFiles_Click();
-    const QSqlError error = RepairYearDatabase(state_.db.DbPath).error;
-    Message(error.isValid() ? QStringLiteral("Error Repairing Database!")
-                            : QStringLiteral("Repair Completed!"),
+    const RepairOutcome outcome = RepairYearDatabase(state_.db.DbPath);
+    const bool failed = outcome.error.isValid();
+    const bool daysMissing = outcome.rebuilt && outcome.daysHeld < outcome.yearDays;
+    Message(failed ? QStringLiteral("Error Repairing Database!")
+                   : RepairCompletedMessage(QFileInfo(state_.db.DbPath).fileName(), outcome),
             kRepairTitle, core::MessageButtons::kOk,
-            error.isValid() ? core::MessageIcon::kCritical : core::MessageIcon::kInformation);
+            failed        ? core::MessageIcon::kCritical
+            : daysMissing ? core::MessageIcon::kWarning
+                          : core::MessageIcon::kInformation);
 }
 
 void RunDataBase(core::CalendarState& state, ui::MainWindowLink& link) {

@@ -9,6 +9,7 @@
 
 #include "calendar_ui/main_window_link.h"
 #include "core/calendar_state.h"
+#include "fishing_db/year_files.h"
 
 class QListWidget;
 class QProgressBar;
@@ -89,5 +90,10 @@ void RunDataBase(core::CalendarState& state, ui::MainWindowLink& link);
 
 // What Open says of a listed file that is gone.
 QString MissingYearFileMessage(const QString& name);
+
+// What Repair says of the file `name` once the repair has not failed:
+// "Repair Completed!", and when the rebuilt file lacks days of its year, how
+// many of them it holds and the name the damaged file is kept under.
+QString RepairCompletedMessage(const QString& name, const RepairOutcome& outcome);
 
 }  // namespace fishing_db

@@ -89,14 +89,33 @@ struct RepairOutcome {
 };
 
 // Checks the year database at path with PRAGMA integrity_check. A sound file
-// is left as it was. A damaged one is rebuilt from what can be read of it
-// into a fresh file under RepairingFileName, which takes the file's name only
-// once it passes the check itself; the damaged file, read through its
-// write-ahead log and settled first, is kept under the first free
-// DamagedFileName. Every rename settles the file first and leaves nothing
-// beside either name. A file that cannot be opened or settled, whose table1
-// cannot be read at all, or whose rebuilt copy fails the check is left
-// unchanged and the failure returned.
+// is left as it was. A damaged one is rebuilt into a fresh file under
+// RepairingFileName from what can be read of it, all read before anything
+// is written:
+// - table1's rows through its root and, when the root does not reach them
+//   all, from every page of the file read by SQLite as a table of table1's
+//   columns (on a copy in the temporary folder whose schema is pointed at one
+//   page at a time; the pages of the schema and of the working tables that
+//   SQLite can walk are left out). A row is kept when each of its values is
+//   of its column's type; one found only on such pages also needs a date,
+//   and a DBID that they give in two versions is left out, so that no older
+//   copy of a day stands in for its log;
+// - the working tables only when they can be read whole (the next selection
+//   makes them again anyway).
+// A row that cannot be read is left out; a write into the fresh file that
+// fails fails the repair. The fresh file takes the file's name only once it
+// passes the check itself and opens as a year database; the damaged file,
+// read through its write-ahead log and settled first, is kept under the
+// first free DamagedFileName. Every rename settles the file first and leaves
+// nothing beside either name. The outcome counts the days of the year the
+// rebuilt file holds.
+//
+// On failure (the file is in use, cannot be opened or settled, is not a year
+// database of this program, no row of its table1 can be read, the copy for
+// reading its pages cannot be made, a write fails, the rebuilt copy fails the
+// check, a rename fails) the file is left as it was under its name, the fresh
+// file is removed, and the error is returned. Should the damaged file fail
+// to take its name back after the last rename failed, the fresh file stays.
 RepairOutcome RepairYearDatabase(const QString& path);
 
 // "ok" when SQLite's integrity check finds nothing wrong; else the first

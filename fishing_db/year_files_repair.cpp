@@ -1,5 +1,6 @@
 // The repair of a damaged year database: what can be read of it is rebuilt
 // into a fresh file, which takes the file's name; the damaged file is kept.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -320,12 +321,28 @@ QSqlError WriteRebuilt(const QString& path, const QString& rebuilt, const Salvag
     return OpenYearDatabaseForReading(reopened, rebuilt);
 }
 
+// The days of its year that rows hold, and the year's days: the year of the
+// file's name, or for a name that is no year the year of the earliest date.
+void CountDays(const QString& name, const RowsById& rows, RepairOutcome* outcome) {
+    std::set<QDate> dates;
+    for (const auto& [dbid, row] : rows) {
+        const QDate date = StoredDate(row[1]);
+        if (date.isValid()) dates.insert(date);
+    }
+    int year = YearOfFileName(name);
+    if (year == 0 && !dates.empty()) year = dates.begin()->year();
+    outcome->yearDays = year == 0 ? 0 : QDate(year, 1, 1).daysInYear();
+    outcome->daysHeld = static_cast<int>(std::count_if(
+        dates.begin(), dates.end(), [year](const QDate& d) { return d.year() == year; }));
+}
+
 // Builds the fresh copy of the damaged file at path under rebuilt: all that
 // can be read is read first, and only then written, so that a row that
 // cannot be written is never taken for one that cannot be read.
-QSqlError Rebuild(const QString& path, const QString& rebuilt) {
+QSqlError Rebuild(const QString& path, const QString& rebuilt, RepairOutcome* outcome) {
     Salvage salvage;
     if (QSqlError e = ReadDamaged(path, &salvage); e.isValid()) return e;
+    CountDays(QFileInfo(path).fileName(), salvage.days, outcome);
     return WriteRebuilt(path, rebuilt, salvage);
 }
 
@@ -395,7 +412,7 @@ RepairOutcome RepairYearDatabase(const QString& path) {
     const QString name = info.fileName();
     const QString rebuilt = folder.filePath(RepairingFileName(name));
     if (!RemoveWithSideFiles(rebuilt)) return fail(CannotRemove(rebuilt));
-    if (QSqlError e = Rebuild(path, rebuilt); e.isValid()) {
+    if (QSqlError e = Rebuild(path, rebuilt, &outcome); e.isValid()) {
         RemoveWithSideFiles(rebuilt);
         return fail(e);
     }

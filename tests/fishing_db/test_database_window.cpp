@@ -508,10 +508,16 @@ TEST_F(RepairTest, ADamagedStretchOfTable1LosesOnlyItsOwnRows) {
     // A page in the middle of the file: one of table1's leaves.
     Scribble(path, pages / 2 + 1, pageSize);
     ASSERT_NE(Scalar(path, "PRAGMA integrity_check").toString(), "ok");
-    EXPECT_EQ(Repair("2003.mdb"), std::vector<QString>{"Repair Completed!"});
+    const std::vector<QString> texts = Repair("2003.mdb");
     const int rows = Rows(path);
     EXPECT_GT(rows, 300);
     EXPECT_LT(rows, 365);
+    // The message says that days are missing and where they may still be.
+    EXPECT_EQ(texts, std::vector<QString>{
+                         QStringLiteral(
+                             "Repair Completed!\n\n2003.mdb holds %1 of the year's 365 days. The "
+                             "damaged file is kept as Damaged2003.mdb.")
+                             .arg(rows)});
     // The rows before and after the damaged page are all there.
     EXPECT_EQ(LogOf(path), "Spoon");
     EXPECT_EQ(Scalar(path, "SELECT Notes FROM table1 WHERE JulianDate = '2003-12-31'").toString(),
@@ -590,7 +596,10 @@ TEST_F(RepairTest, EveryDamagedCopyIsKeptUnderItsOwnName) {
         const QByteArray damaged = Digest(path);
         const std::vector<QString> texts = Repair("2003.mdb");
         ASSERT_EQ(texts.size(), 1u);
-        EXPECT_TRUE(texts[0].startsWith("Repair Completed!")) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].startsWith("Repair Completed!\n\n2003.mdb holds "))
+            << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].endsWith(QStringLiteral(" kept as %1.").arg(name)))
+            << texts[0].toStdString();
         kept.emplace_back(name, damaged);
         for (const auto& [keptName, digest] : kept)
             EXPECT_EQ(Digest(Path(keptName)), digest) << keptName.toStdString();
