@@ -103,7 +103,7 @@ void FrmSelectDB::Form_Load() {
 }
 
 void FrmSelectDB::RefreshFiles() {
-    FinishInterruptedCompactions(folder_);
+    FinishInterruptedCommands(folder_);
     dbFiles_->clear();
     dbFiles_->addItems(ListYearDatabases(folder_));
     dbFiles_->setCurrentRow(-1);

@@ -11,6 +11,7 @@
 #include "fishing_db/write_ahead_log.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_files_internal.h"
+#include "fishing_db/year_filler.h"
 
 namespace fishing_db {
 
@@ -90,6 +91,17 @@ void SettleReleasedYearFile(const QString& path) {
     SettleYearFile(path);
 }
 
+namespace {
+
+// Whether the file at path opens as a sound year database; read only, so that
+// nothing is changed in a copy that is left where it is.
+bool OpensAsYearDatabase(const QString& path) {
+    core::SqliteConnection conn(QStringLiteral("Leftover ") + path);
+    return !OpenYearDatabaseForReading(conn, path).isValid();
+}
+
+}  // namespace
+
 QSqlError DeleteYearDatabase(const QString& path) {
     if (YearFileInUse(path)) return InUse(path);
     if (!QFileInfo(path).isFile()) return Missing(path);
@@ -100,18 +112,55 @@ QSqlError DeleteYearDatabase(const QString& path) {
     return QSqlError();
 }
 
-void FinishInterruptedCompactions(const QString& folder) {
+void FinishInterruptedCommands(const QString& folder) {
     const QDir dir(folder);
-    const QStringList copies = dir.entryList({CompactingFileName(QStringLiteral("????.mdb"))},
-                                             QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& copy : copies) {
-        const QString name = copy.mid(CompactingFileName(QString()).size());
-        if (!IsYearFileName(name) || QFileInfo::exists(dir.filePath(name))) continue;
-        {
-            core::SqliteConnection conn(QStringLiteral("Finish compaction ") + dir.filePath(copy));
-            if (OpenYearDatabaseForReading(conn, dir.filePath(copy)).isValid()) continue;
+    const int repairPrefix = static_cast<int>(RepairingFileName(QString()).size());
+    const int compactPrefix = static_cast<int>(CompactingFileName(QString()).size());
+    // The year files that leftovers name; any four characters for a repair's
+    // copy, as any listed file can be repaired.
+    QStringList names;
+    for (const QString& copy : dir.entryList({RepairingFileName(QStringLiteral("????.mdb"))},
+                                             QDir::Files, QDir::Name | QDir::IgnoreCase))
+        names << copy.mid(repairPrefix);
+    for (const QString& copy : dir.entryList({CompactingFileName(QStringLiteral("????.mdb"))},
+                                             QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (IsYearFileName(copy.mid(compactPrefix))) names << copy.mid(compactPrefix);
+    }
+    for (const QString& part :
+         dir.entryList({QFileInfo(FillingFilePath(QStringLiteral("????.mdb"))).fileName()},
+                       QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        const QString name = part.left(8);
+        if (IsYearFileName(name)) names << name;
+    }
+    names.removeDuplicates();
+
+    for (const QString& name : names) {
+        const QString file = dir.filePath(name);
+        const QString repaired = dir.filePath(RepairingFileName(name));
+        const QString compacted = dir.filePath(CompactingFileName(name));
+        // A repair stopped between its renames: the damaged file is kept
+        // under its own name and the rebuilt copy, checked before the first
+        // rename, takes the year's. One stopped while rebuilding holds part
+        // of what the file beside it holds.
+        if (QFileInfo::exists(repaired)) {
+            if (QFileInfo::exists(file)) {
+                RemoveWithSideFiles(repaired);
+            } else if (OpensAsYearDatabase(repaired)) {
+                MoveYearFile(repaired, file);
+            }
         }
-        MoveYearFile(dir.filePath(copy), dir.filePath(name));
+        // A compaction stopped between its renames: the copy takes the name.
+        // Beside the file, a copy is what a failed compaction left of days
+        // the file holds too.
+        if (QFileInfo::exists(compacted)) {
+            if (QFileInfo::exists(file)) {
+                RemoveWithSideFiles(compacted);
+            } else if (OpensAsYearDatabase(compacted)) {
+                MoveYearFile(compacted, file);
+            }
+        }
+        // A fill that stopped: computed rows only, never a log.
+        RemoveWithSideFiles(FillingFilePath(file));
     }
 }
 

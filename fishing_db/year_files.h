@@ -68,12 +68,22 @@ QSqlError DeleteYearDatabase(const QString& path);
 // and is returned.
 QSqlError CompactYearDatabase(const QString& path);
 
-// Finishes the compactions of the folder that stopped between their two
-// renames (a kill or a power cut): where a year's file is missing but its
-// compacted copy is there and opens as a year database, the copy takes the
-// year's name. Until then the copy would hold the only log of the year, and
-// a new file of that year, compacted, would remove it.
-void FinishInterruptedCompactions(const QString& folder);
+// Deals with what commands on year files left in the folder when they were
+// stopped (a kill or a power cut), before the folder is listed; for each year
+// file's name, in this order:
+// - a repair's rebuilt copy (RepairingFileName) beside the file is removed
+//   (the repair stopped while rebuilding; the file holds all it does); with
+//   the file missing (the repair stopped between its two renames), the copy
+//   takes the file's name when it opens as a year database;
+// - a compaction's copy (CompactingFileName) beside the file is removed (a
+//   failed compaction's, of days the file holds too); with the file missing
+//   (stopped between its renames), it takes the file's name when it opens
+//   as a year database;
+// - a fill's file (FillingFilePath) is removed: it holds computed rows only.
+// A copy that does not open is left where it is, and so are the damaged
+// copies and backups. Until then a copy may hold the only log of its year,
+// and a new file of that year would be made beside it.
+void FinishInterruptedCommands(const QString& folder);
 
 // What a repair did.
 struct RepairOutcome {

@@ -133,6 +133,76 @@ TEST_F(DatabaseWindowTest, ACompactionStoppedBetweenItsRenamesIsFinished) {
     EXPECT_FALSE(QFileInfo::exists(Path("2004.mdb")));
 }
 
+// What stopped commands leave beside a year file is finished or removed
+// when the window lists the files, never a copy that alone holds the year.
+TEST_F(DatabaseWindowTest, LeftoversOfStoppedCommandsAreFinishedOrRemoved) {
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const struct {
+        const char* name;
+        // Makes the leftovers beside the filled and settled 2003.mdb.
+        std::function<void(const QString& year)> leave;
+        QStringList files;  // the folder's files after the listing
+        bool yearUnchanged;
+    } kCases[] = {
+        {"a fill stopped part-way",
+         [&](const QString& year) {
+             ASSERT_TRUE(QFile::rename(year, Path("2003.mdb.part")));
+             write(Path("2003.mdb.part-journal"), "a journal of the fill");
+         },
+         {},
+         false},
+        {"a repair stopped while rebuilding",
+         [&](const QString& year) {
+             ASSERT_TRUE(QFile::copy(year, Path("Repair2003.mdb")));
+             write(Path("Repair2003.mdb-journal"), "a journal of the rebuilt copy");
+         },
+         {"2003.mdb"},
+         true},
+        {"a compaction that failed after its copy",
+         [&](const QString& year) { ASSERT_TRUE(QFile::copy(year, Path("New2003.mdb"))); },
+         {"2003.mdb"},
+         true},
+        {"a repair stopped between its renames",
+         [&](const QString& year) {
+             ASSERT_TRUE(QFile::copy(year, Path("Repair2003.mdb")));
+             ASSERT_TRUE(QFile::rename(year, Path("Damaged2003.mdb")));
+         },
+         {"2003.mdb", "Damaged2003.mdb"},
+         true},
+        {"a rebuilt copy that does not open, without the year file",
+         [&](const QString& year) {
+             ASSERT_TRUE(QFile::rename(year, Path("Damaged2003.mdb")));
+             write(Path("Repair2003.mdb"), "not a database");
+         },
+         {"Damaged2003.mdb", "Repair2003.mdb"},
+         false},
+    };
+    coretest::ScopedTimeZone tz("America/New_York");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder_).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder_));
+        const QString year = Filled(st_);
+        Log(year, "Spoon");
+        Settle(year);
+        const QByteArray before = Digest(year);
+        c.leave(year);
+        FrmSelectDB& w = Show();
+        EXPECT_EQ(QDir(folder_).entryList(QDir::Files, QDir::Name), c.files);
+        EXPECT_EQ(Listed(w),
+                  c.files.contains("2003.mdb") ? QStringList{"2003.mdb"} : QStringList{});
+        if (c.yearUnchanged) {
+            EXPECT_EQ(Digest(year), before);
+            EXPECT_EQ(LogOf(year), "Spoon");
+        }
+        window_.reset();
+    }
+}
+
 TEST_F(DatabaseWindowTest, EveryFileCommandWithoutASelectionSaysSoAndChangesNothing) {
     coretest::ScopedTimeZone tz("America/New_York");
     const QString path = Filled(st_);
@@ -571,6 +641,46 @@ TEST_F(RepairTest, RowsTheRootNoLongerReachesAreBroughtBack) {
         EXPECT_EQ(Scalar(path, "PRAGMA integrity_check").toString(), "ok");
         EXPECT_EQ(Digest(Path("Damaged2003.mdb")), damaged);
     }
+}
+
+// A repair stopped between its two renames (killed right before the rebuilt
+// copy takes the name) leaves no year file: the next listing finishes it, so
+// the year is listed with its log and no new file is made beside it.
+TEST_F(RepairTest, ARepairStoppedBetweenItsRenamesIsFinished) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    Log(path, "Spoon");
+    const qint64 pageSize = Scalar(path, "PRAGMA page_size").toLongLong();
+    Settle(path);
+    Scribble(path, 2, pageSize);  // table1's root
+    // The folder as a kill at the second rename leaves it.
+    QTemporaryDir killed;
+    fishing_db_test::RenameInterposer& rename = fishing_db_test::Interposer();
+    rename.beforeRename = [&](const char* target) {
+        if (QFile::decodeName(target) != path) return;
+        for (const QString& f : QDir(folder_).entryList(QDir::Files))
+            QFile::copy(Path(f), QDir(killed.path()).filePath(f));
+    };
+    EXPECT_EQ(Repair("2003.mdb"), std::vector<QString>{"Repair Completed!"});
+    rename = {};
+    QDir(folder_).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(folder_));
+    for (const QString& f : QDir(killed.path()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(QDir(killed.path()).filePath(f), Path(f)));
+    ASSERT_EQ(QDir(folder_).entryList(QDir::Files),
+              (QStringList{"Damaged2003.mdb", "Repair2003.mdb"}));
+
+    FrmSelectDB& w = Show();
+    EXPECT_EQ(Listed(w), QStringList{"2003.mdb"});
+    EXPECT_EQ(QDir(folder_).entryList(QDir::Files), (QStringList{"2003.mdb", "Damaged2003.mdb"}));
+    EXPECT_EQ(Rows(path), 365);
+    EXPECT_EQ(LogOf(path), "Spoon");
+    // Create then opens the year as it is.
+    link_.messages.answer = core::MessageAnswer::kYes;
+    w.CmdCreate_Click();
+    EXPECT_EQ(link_.TakeTexts(), (std::vector<QString>{"Create DataBase for 2003",
+                                                       "DataBase already exists for 2003"}));
+    EXPECT_EQ(LogOf(path), "Spoon");
 }
 
 // Each repair of a damaged file keeps the damaged copy under a name of its
