@@ -100,11 +100,25 @@ bool OpensAsYearDatabase(const QString& path) {
     return !OpenYearDatabaseForReading(conn, path).isValid();
 }
 
+// The names of what commands on the year file `name` may leave beside it
+// (see FinishInterruptedCommands).
+QStringList LeftoverNames(const QString& name) {
+    return {RepairingFileName(name), CompactingFileName(name),
+            QFileInfo(FillingFilePath(name)).fileName()};
+}
+
 }  // namespace
 
 QSqlError DeleteYearDatabase(const QString& path) {
     if (YearFileInUse(path)) return InUse(path);
     if (!QFileInfo(path).isFile()) return Missing(path);
+    // The leftovers of earlier commands on the file go first: once the file
+    // is gone, a copy beside its name would take it at the next listing.
+    const QDir folder = QFileInfo(path).absoluteDir();
+    for (const QString& leftover : LeftoverNames(QFileInfo(path).fileName())) {
+        if (!RemoveWithSideFiles(folder.filePath(leftover)))
+            return CannotRemove(folder.filePath(leftover));
+    }
     // Settled first, so that no journal or log that still holds a commit is
     // thrown away while the file itself stays; then nothing is left beside it.
     if (QSqlError e = SettleYearFile(path); e.isValid()) return e;

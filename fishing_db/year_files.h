@@ -55,8 +55,10 @@ void SettleReleasedYearFile(const QString& path);
 // Deletes the year database at path with the journal files SQLite keeps
 // beside it (a journal left behind would be rolled into a later file of the
 // same name), once the file is settled (SettleYearFile), so that nothing
-// committed is thrown away while the file stays. A file in use, or one that
-// cannot be settled, is not deleted.
+// committed is thrown away while the file stays. The leftovers of commands
+// on it (see FinishInterruptedCommands) are removed first, so that none takes
+// its name afterwards. A file in use, one whose leftovers cannot be removed
+// or one that cannot be settled is not deleted.
 QSqlError DeleteYearDatabase(const QString& path);
 
 // Compacts the year database at path: the file name is checked first

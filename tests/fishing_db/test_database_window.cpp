@@ -282,6 +282,52 @@ TEST_F(DatabaseWindowTest, DeleteAsksAndKeepsTheFileOnNo) {
     EXPECT_FALSE(w.RecordWindowWanted());
 }
 
+// A compacted copy that a failed compaction left beside the year file goes
+// with it on Delete, so that it never takes the deleted year's name; the
+// year stays deleted at every later listing.
+TEST_F(DatabaseWindowTest, ADeletedYearStaysDeleted) {
+    const struct {
+        const char* name;
+        bool copyBeforeTheWindowOpens;
+    } kCases[] = {
+        {"a copy there when the window opens", true},
+        {"a copy left by a compaction that failed in the window", false},
+    };
+    coretest::ScopedTimeZone tz("America/New_York");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder_).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder_));
+        const QString path = Filled(st_);
+        Log(path, "Spoon");
+        Settle(path);
+        if (c.copyBeforeTheWindowOpens) {
+            ASSERT_TRUE(QFile::copy(path, Path("New2003.mdb")));
+        }
+        FrmSelectDB& w = Show();
+        if (!c.copyBeforeTheWindowOpens) {
+            // A backup that cannot be removed stops the compaction after its copy.
+            ASSERT_TRUE(QDir().mkpath(Path("2003.BAK/inside")));
+            Select(w, "2003.mdb");
+            w.CmdCompact_Click();
+            EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Error Compacting Database!"});
+            ASSERT_TRUE(QFileInfo::exists(Path("New2003.mdb")));
+        }
+        Select(w, "2003.mdb");
+        link_.messages.answer = core::MessageAnswer::kYes;
+        w.DeleteDBFile_Click();
+        EXPECT_EQ(link_.TakeTexts(), std::vector<QString>{"Confirm to Delete Selected File "});
+        EXPECT_TRUE(Listed(w).isEmpty());
+        window_.reset();
+        FrmSelectDB& again = Show();
+        EXPECT_TRUE(Listed(again).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_FALSE(QFileInfo::exists(Path("New2003.mdb")));
+        window_.reset();
+        QDir(Path("2003.BAK")).removeRecursively();
+    }
+}
+
 TEST_F(DatabaseWindowTest, CreateFillsTheShownYearAndOpensIt) {
     coretest::ScopedTimeZone tz("America/New_York");
     FrmSelectDB& w = Show();
