@@ -35,13 +35,13 @@ QSqlError OpenForSalvage(core::SqliteConnection& conn, const QString& path) {
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
     db.setDatabaseName(core::ReadOnlyUri(path));
-    if (!db.open()) return db.lastError();
+    if (!db.open()) return YearFileTrouble(CannotUse(path), db.lastError());
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
         const QSqlError e = q.lastError();
         q.finish();
         db.close();
-        return e.isValid() ? e
+        return e.isValid() ? YearFileTrouble(CannotUse(path), e)
                            : core::StorageFailure(
                                  QStringLiteral("%1 cannot be read.").arg(core::NativePath(path)));
     }

@@ -112,8 +112,11 @@ QSqlError InsertYear(core::CalendarState& state, const QSqlDatabase& db, double 
         }
     }
     q.finish();
-    if (!tx.commit()) {
-        const QSqlError e = tx.lastError();
+    // The commit as a statement, whose error keeps SQLite's result code (the
+    // driver's commit gives only its text), so that the cause can be named.
+    QSqlQuery commit(db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        const QSqlError e = commit.lastError();
         tx.rollback();
         return e;
     }
@@ -178,7 +181,11 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path, doub
     {
         core::SqliteConnection conn(QStringLiteral("YearFiller ") + path);
         error = CreateYearDatabase(conn, filling);
-        if (!error.isValid()) error = InsertYear(state, conn.Database(), hourBarUT, progress);
+        if (!error.isValid()) {
+            error = InsertYear(state, conn.Database(), hourBarUT, progress);
+            if (error.isValid())
+                error = YearFileTrouble(QStringLiteral("Cannot fill ") + native, error);
+        }
         conn.Close();
     }
     // The file was built with the rollback journal and is closed; the move

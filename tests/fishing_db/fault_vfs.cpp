@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <fstream>
+
+#include "fishing_db/year_database.h"
+
 namespace fishing_db_test {
 
 namespace {
@@ -35,6 +39,7 @@ const sqlite3_io_methods kMethods = {
         return real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
     },
     [](sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
+        if (int rc = Injected(FileOp::Read, Of(f)->path); rc != SQLITE_OK) return rc;
         return Of(f)->Real()->pMethods->xRead(Of(f)->Real(), buf, n, at);
     },
     [](sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
@@ -150,6 +155,16 @@ sqlite3_vfs* RealVfs() {
 }
 
 }  // namespace
+
+bool RowsBeingWritten(const std::string& path) {
+    // The header's user_version, big-endian at bytes 60 to 63.
+    std::ifstream f(path, std::ios::binary);
+    char header[64] = {};
+    if (!f.read(header, sizeof header)) return false;
+    const auto byte = [&header](int i) { return static_cast<unsigned char>(header[i]); };
+    const long version = (long{byte(60)} << 24) | (byte(61) << 16) | (byte(62) << 8) | byte(63);
+    return version == fishing_db::kSchemaVersion;
+}
 
 FaultVfs& Faults() {
     static FaultVfs faults;

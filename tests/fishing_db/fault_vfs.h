@@ -12,6 +12,7 @@ namespace fishing_db_test {
 
 enum class FileOp {
     Open,    // the file is opened or made
+    Read,    // bytes are read from it
     Write,   // bytes are written to it
     Sync,    // it is written to the disk
     ShmMap,  // the write-ahead log's index is mapped or grown
@@ -28,5 +29,9 @@ struct FaultVfs {
 
 // The layer's settings; reset them at the end of each test.
 FaultVfs& Faults();
+
+// Whether the year database being made at path has its schema version on the
+// disk: its rows are written after that, so a fault from then on hits them.
+bool RowsBeingWritten(const std::string& path);
 
 }  // namespace fishing_db_test

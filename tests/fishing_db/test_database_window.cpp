@@ -794,17 +794,12 @@ TEST_F(RepairTest, AWriteThatFailsWhileRebuildingFailsTheRepair) {
         Settle(path);
         Scribble(path, pages / 2 + 1, pageSize);
         const QByteArray before = Digest(path);
-        // Once the copy is a year database (its schema version written), the
-        // rows are being written into it.
         const std::string rebuilt = Path("Repair2003.mdb").toStdString();
-        auto writingRows = [&rebuilt] {
-            QFile f(QString::fromStdString(rebuilt));
-            return f.open(QIODevice::ReadOnly) && f.size() >= 100 && f.read(64).at(63) == 1;
-        };
         fishing_db_test::FaultVfs& faults = fishing_db_test::Faults();
         const std::string target = Path(c.file).toStdString();
         faults.fault = [&](FileOp op, const std::string& file) {
-            const bool hit = faults.failed == 0 && op == c.op && file == target && writingRows();
+            const bool hit = faults.failed == 0 && op == c.op && file == target &&
+                             fishing_db_test::RowsBeingWritten(rebuilt);
             return hit ? c.code : SQLITE_OK;
         };
         const std::vector<QString> texts = Repair("2003.mdb");
