@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file operations on the year databases of the data folder: the check
-// of a year file's name, deleting, compacting and repairing a file, and the
-// lease that keeps a file the record window has open from being deleted,
+// of a year file's name, deleting, compacting and repairing a file (the
+// repair in year_files_repair.cpp), finishing what stopped commands left, and
+// the lease that keeps a file the record window has open from being deleted,
 // compacted or repaired underneath it.
 
 #include <QSqlDatabase>
