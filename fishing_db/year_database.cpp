@@ -79,18 +79,6 @@ QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
 
 }  // namespace
 
-QString YearTroubleText(const QSqlError& error) {
-    bool ok = false;
-    if (error.nativeErrorCode().toInt(&ok) == SQLITE_IOERR_SHMSIZE && ok) {
-        // What SQLite reports when the index of the log beside the file
-        // cannot be made larger, which is what a full disk gives.
-        const QString own = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-        return QStringLiteral("the disk may be full: the index of its log cannot grow (%1)")
-            .arg(own);
-    }
-    return core::TroubleText(error);
-}
-
 QString CannotUse(const QString& path) {
     return QStringLiteral("%1 cannot be used").arg(QDir::toNativeSeparators(path));
 }
@@ -98,7 +86,8 @@ QString CannotUse(const QString& path) {
 QSqlError YearFileTrouble(const QString& lead, const QSqlError& error) {
     // Without SQLite's result code the error is the program's own or the
     // driver's, whose text says what is wrong.
-    const QString cause = error.nativeErrorCode().isEmpty() ? error.text() : YearTroubleText(error);
+    const QString cause =
+        error.nativeErrorCode().isEmpty() ? error.text() : core::TroubleText(error);
     // All of it is the database's message, which holds SQLite's own words.
     return QSqlError(QString(), QStringLiteral("%1: %2").arg(lead, cause), error.type(),
                      error.nativeErrorCode());

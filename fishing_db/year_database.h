@@ -101,8 +101,6 @@ QSqlError OpenYearDatabase(core::SqliteConnection& conn, const QString& path);
 QSqlError YearFileTrouble(const QString& lead, const QSqlError& error);
 // The lead "<file> cannot be used".
 QString CannotUse(const QString& path);
-// What SQLite found, in the words of YearFileTrouble.
-QString YearTroubleText(const QSqlError& error);
 
 // Refuses a file that holds any object but the tables table1, table2 and
 // table3 (core::CheckSchemaObjects), with a message that names the file.
