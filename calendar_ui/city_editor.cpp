@@ -14,8 +14,6 @@
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
-#include "calendar_ui/platform/input_boxes.h"
-#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
 
 namespace ui {
@@ -92,16 +90,14 @@ int NextConnectionNumber() {
 
 }  // namespace
 
-EditDB::EditDB(core::CityDbFiles files, core::MessageBoxes* messages, core::InputBoxes* inputs)
+EditDB::EditDB(core::CityDbFiles files, MainWindowLink& link)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),  // no close box
       files_(std::move(files)),
       cities_(std::make_unique<core::SqliteConnection>(
           QStringLiteral("tarnwick.editor.cities.%1").arg(NextConnectionNumber()))),
       view_(std::make_unique<core::CityView>(*cities_)),
-      ownMessages_(std::make_unique<WidgetMessageBoxes>(this)),
-      ownInputs_(std::make_unique<WidgetInputBoxes>(this)),
-      messages_(messages ? messages : ownMessages_.get()),
-      inputs_(inputs ? inputs : ownInputs_.get()) {
+      messages_(link.MessagesOver(*this)),
+      inputs_(link.InputsOver(*this)) {
     setWindowTitle(QStringLiteral("Edit Database"));
     setFont(UiFont(FontFace::Sans, 8.25, false));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));

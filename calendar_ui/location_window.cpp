@@ -15,8 +15,6 @@
 #include "calendar_ui/city_editor.h"
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/fonts.h"
-#include "calendar_ui/platform/input_boxes.h"
-#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
 #include "core/settings.h"
 
@@ -107,10 +105,7 @@ FrmLocation::FrmLocation(core::CalendarState& state, MainWindowLink& link, core:
       link_(link),
       files_(std::move(files)),
       cities_(std::make_unique<core::SqliteConnection>(QStringLiteral("tarnwick.location.cities"))),
-      ownMessages_(std::make_unique<WidgetMessageBoxes>(this)),
-      ownInputs_(std::make_unique<WidgetInputBoxes>(this)) {
-    messages_ = ownMessages_.get();
-    inputs_ = ownInputs_.get();
+      messages_(link_.MessagesOver(*this)) {
     setWindowTitle(QStringLiteral("User Location"));
     setFont(UiFont(FontFace::Sans, 8.25, false));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
@@ -118,11 +113,6 @@ FrmLocation::FrmLocation(core::CalendarState& state, MainWindowLink& link, core:
 }
 
 FrmLocation::~FrmLocation() = default;
-
-void FrmLocation::SetSeams(core::MessageBoxes* messages, core::InputBoxes* inputs) {
-    messages_ = messages ? messages : ownMessages_.get();
-    inputs_ = inputs ? inputs : ownInputs_.get();
-}
 
 core::MessageBoxes& FrmLocation::Messages() {
     return *messages_;
@@ -467,9 +457,7 @@ void FrmLocation::cmdEdit_Click() {
         return;
     }
     editor_.reset();
-    editor_ =
-        std::make_unique<EditDB>(files_, messages_ == ownMessages_.get() ? nullptr : messages_,
-                                 inputs_ == ownInputs_.get() ? nullptr : inputs_);
+    editor_ = std::make_unique<EditDB>(files_, link_);
     editor_->Open();
 }
 

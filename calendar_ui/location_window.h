@@ -21,7 +21,6 @@
 #include "calendar_ui/platform/classic_scroll_bar.h"
 #include "core/calendar_state.h"
 #include "core/city_database.h"
-#include "core/input_box.h"
 #include "core/location_edit.h"
 #include "core/message_box.h"
 
@@ -46,10 +45,6 @@ class FrmLocation : public QWidget {
     // Opens the window for slot (Loc_Click): load, show, the first
     // activation, and the caption "Location #n ".
     void Open(int slot);
-
-    // The message and input boxes of this window and its editor; a test puts
-    // its own in place (null: the window's own).
-    void SetSeams(core::MessageBoxes* messages, core::InputBoxes* inputs);
 
     void Form_Load();
     void Form_Activate();
@@ -98,10 +93,8 @@ class FrmLocation : public QWidget {
     MainWindowLink& link_;
     core::CityDbFiles files_;
     std::unique_ptr<core::SqliteConnection> cities_;
-    std::unique_ptr<core::MessageBoxes> ownMessages_;
-    std::unique_ptr<core::InputBoxes> ownInputs_;
-    core::MessageBoxes* messages_ = nullptr;
-    core::InputBoxes* inputs_ = nullptr;
+    // The message boxes over this window, made by the link.
+    std::unique_ptr<core::MessageBoxes> messages_;
     std::unique_ptr<EditDB> editor_;
     ActivationWatcher* activation_ = nullptr;
 

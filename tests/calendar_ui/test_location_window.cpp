@@ -2,7 +2,10 @@
 // window, the stored slot shown in bars, options, zone row and name boxes,
 // a city pick storing its zone and name at once, Done storing the slot and
 // refreshing the month, Make Default, and a missing or faulty city database.
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTimer>
 #include <functional>
 
 #include "calendar_ui/city_window_fixture.h"
@@ -59,6 +62,54 @@ TEST_F(LocationWindowTest, TheProgramsOwnWiringOpensIt) {
     EXPECT_TRUE(messages_.shown.empty());
     companions.Location()->CloseLocation_Click();
     EXPECT_TRUE(W().isEnabled());
+}
+
+// A box that a window shows by itself: the next one is answered with Escape,
+// and its text and the window it stood over are kept.
+struct ShownBox {
+    QString text;
+    QWidget* owner = nullptr;
+};
+void EscapeNextBox(ShownBox& shown) {
+    shown = ShownBox();
+    QTimer::singleShot(0, [&shown] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        if (const auto* m = qobject_cast<QMessageBox*>(box)) shown.text = m->text();
+        if (const auto* i = qobject_cast<QInputDialog*>(box)) shown.text = i->labelText();
+        shown.owner = box->parentWidget();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+}
+
+// The boxes the main window's link makes stand over the location window and
+// its editor, so the main window stays behind the window that asks.
+TEST_F(LocationWindowTest, ItsBoxesAndTheEditorsStandOverThemNotOverTheMainWindow) {
+    StartWithCities(false);  // no city database: each window says so
+    ui::FrmLocation location(state_, W(), files_);
+    ui::CompanionCommands c;
+    c.EditLocation = [&location](int slot) { location.Open(slot); };
+    W().SetCompanions(c);
+    ShownBox shown;
+    EscapeNextBox(shown);
+    OpenSlot(2);
+    EXPECT_TRUE(shown.text.contains("set by hand")) << shown.text.toStdString();
+    EXPECT_EQ(shown.owner, &location);
+
+    EscapeNextBox(shown);
+    location.CmdEdit()->click();
+    ASSERT_NE(location.Editor(), nullptr);
+    EXPECT_FALSE(shown.text.isEmpty());
+    EXPECT_EQ(shown.owner, location.Editor());
+    EscapeNextBox(shown);
+    location.Editor()->CmdB(ui::EditDB::kFind)->click();
+    EXPECT_EQ(shown.text, "Input CityName");
+    EXPECT_EQ(shown.owner, location.Editor());
+
+    location.Editor()->CmdB(ui::EditDB::kClose)->click();
+    location.CloseLocation_Click();
+    EXPECT_TRUE(W().isEnabled());
+    EXPECT_TRUE(messages_.shown.empty());
 }
 
 TEST_F(LocationWindowTest, TheStoredZoneSelectsItsRow) {
