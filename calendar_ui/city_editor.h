@@ -39,6 +39,20 @@ class EditDB : public QWidget {
         kCancel = 8,
     };
 
+    // The record boxes of Text, by index: the key, then the fields of
+    // Table1.
+    enum Field {
+        kId = 0,
+        kState = 1,
+        kCity = 2,
+        kLongInDegrees = 3,
+        kLongChar = 4,
+        kLatInDegrees = 5,
+        kLatChar = 6,
+        kTimezone = 7,
+    };
+    static constexpr int kFieldCount = 8;
+
     // The editor's message and input boxes come from link, over the editor.
     EditDB(core::CityDbFiles files, MainWindowLink& link);
     ~EditDB() override;
@@ -90,7 +104,7 @@ class EditDB : public QWidget {
     // value of a box whose text is still this one.
     core::CityFieldTexts shown_;
 
-    std::array<QLineEdit*, 8> text_{};
+    std::array<QLineEdit*, kFieldCount> text_{};
     std::array<QPushButton*, 9> cmdB_{};
     QFrame* frame_ = nullptr;
     QComboBox* combo_ = nullptr;

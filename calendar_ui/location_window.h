@@ -36,6 +36,18 @@ namespace ui {
 class ActivationWatcher;
 class EditDB;
 
+// The location window's text boxes: the number beside each of the four bars,
+// the name of the location edited and the name of the default location.
+enum class LocationText { DegLon, FracLon, DegLat, FracLat, Name, DefaultName };
+inline constexpr int kLocationTexts = 6;
+// Its options: W and E in the longitude frame, N and S in the latitude frame.
+enum class LocationOption { West, East, North, South };
+inline constexpr int kLocationOptions = 4;
+// Its lists from the city database: the states, and the cities of the state
+// chosen.
+enum class CityList { States, Cities };
+inline constexpr int kCityLists = 2;
+
 class FrmLocation : public QWidget {
     Q_OBJECT
   public:
@@ -49,7 +61,7 @@ class FrmLocation : public QWidget {
     void Form_Load();
     void Form_Activate();
     void Populate();
-    void Combo_Click(int index);
+    void Combo_Click(CityList list);
     void List1_Click();
     void CloseLocation_Click();
     void CmdDefault_Click();
@@ -60,10 +72,12 @@ class FrmLocation : public QWidget {
     ClassicScrollBar* VsbFracLon() const { return vsbFracLon_; }
     ClassicScrollBar* VsbDegLat() const { return vsbDegLat_; }
     ClassicScrollBar* VsbFracLat() const { return vsbFracLat_; }
-    QLineEdit* Text(int index) const { return text_.at(static_cast<size_t>(index)); }
-    QRadioButton* SSOption(int index) const { return options_.at(static_cast<size_t>(index)); }
+    QLineEdit* Text(LocationText box) const { return text_.at(static_cast<size_t>(box)); }
+    QRadioButton* SSOption(LocationOption option) const {
+        return options_.at(static_cast<size_t>(option));
+    }
     QListWidget* List1() const { return list1_; }
-    QComboBox* Combo(int index) const { return combo_.at(static_cast<size_t>(index)); }
+    QComboBox* Combo(CityList list) const { return combo_.at(static_cast<size_t>(list)); }
     QPushButton* CloseLocation() const { return closeLocation_; }
     QPushButton* CmdDefault() const { return cmdDefault_; }
     QPushButton* CmdEdit() const { return cmdEdit_; }
@@ -110,11 +124,11 @@ class FrmLocation : public QWidget {
     ClassicScrollBar* vsbFracLon_ = nullptr;
     ClassicScrollBar* vsbDegLat_ = nullptr;
     ClassicScrollBar* vsbFracLat_ = nullptr;
-    std::array<QLineEdit*, 6> text_{};
-    std::array<QRadioButton*, 4> options_{};
-    std::array<QGroupBox*, 2> frames_{};
+    std::array<QLineEdit*, kLocationTexts> text_{};
+    std::array<QRadioButton*, kLocationOptions> options_{};
+    std::array<QGroupBox*, 2> frames_{};  // longitude, latitude
     QListWidget* list1_ = nullptr;
-    std::array<QComboBox*, 2> combo_{};
+    std::array<QComboBox*, kCityLists> combo_{};
     QPushButton* closeLocation_ = nullptr;
     QPushButton* cmdDefault_ = nullptr;
     QPushButton* cmdEdit_ = nullptr;

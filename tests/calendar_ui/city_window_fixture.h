@@ -20,6 +20,10 @@
 
 namespace uitest {
 
+using ui::CityList;
+using ui::LocationOption;
+using ui::LocationText;
+
 // The main window as the location window and its editor reach it, with the
 // boxes over them answered by the test.
 class AnsweringLink : public ui::MainWindowLink {
@@ -78,7 +82,7 @@ class LocationWindowTest : public MainWindowTest {
         box->setCurrentIndex(i);
         emit box->activated(i);
     }
-    QString Shown(int i) const { return location_->Text(i)->text(); }
+    QString Shown(LocationText box) const { return location_->Text(box)->text(); }
 
     QTemporaryDir installed_;
     core::CityDbFiles files_;
