@@ -14,8 +14,6 @@
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
-#include "calendar_ui/platform/input_boxes.h"
-#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
 
 namespace ui {
@@ -34,7 +32,8 @@ QRect R(const Box& b) {
     return TwipsRect(b.left, b.top, b.width, b.height);
 }
 
-// The eight record boxes: label, its place, the box's place and alignment.
+// The record boxes in Field order: label, its place, the box's place and
+// alignment.
 struct FieldSpec {
     const char* label;
     Box labelBox;
@@ -51,7 +50,7 @@ constexpr FieldSpec kFields[] = {
     {"LatChar ", {2520, 1950, 1200, 330}, {3750, 1950, 450, 330}, Qt::AlignHCenter},
     {"TimeZone ", {120, 2400, 1050, 330}, {1200, 2400, 900, 330}, Qt::AlignHCenter},
 };
-static_assert(std::size(kFields) == 8);
+static_assert(std::size(kFields) == EditDB::kFieldCount);
 
 constexpr Box kFilterLabel{2220, 600, 600, 330};
 constexpr Box kFilterCombo{2820, 600, 1380, 330};
@@ -92,16 +91,14 @@ int NextConnectionNumber() {
 
 }  // namespace
 
-EditDB::EditDB(core::CityDbFiles files, core::MessageBoxes* messages, core::InputBoxes* inputs)
+EditDB::EditDB(core::CityDbFiles files, MainWindowLink& link)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),  // no close box
       files_(std::move(files)),
       cities_(std::make_unique<core::SqliteConnection>(
           QStringLiteral("tarnwick.editor.cities.%1").arg(NextConnectionNumber()))),
       view_(std::make_unique<core::CityView>(*cities_)),
-      ownMessages_(std::make_unique<WidgetMessageBoxes>(this)),
-      ownInputs_(std::make_unique<WidgetInputBoxes>(this)),
-      messages_(messages ? messages : ownMessages_.get()),
-      inputs_(inputs ? inputs : ownInputs_.get()) {
+      messages_(link.MessagesOver(*this)),
+      inputs_(link.InputsOver(*this)) {
     setWindowTitle(QStringLiteral("Edit Database"));
     setFont(UiFont(FontFace::Sans, 8.25, false));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
@@ -123,14 +120,15 @@ void EditDB::BuildControls() {
         text_[i] = t;
     }
     // The key: light yellow, never editable.
-    text_[0]->setReadOnly(true);
-    QPalette keyPalette = text_[0]->palette();
+    QLineEdit* key = text_[kId];
+    key->setReadOnly(true);
+    QPalette keyPalette = key->palette();
     keyPalette.setColor(QPalette::Base, BgrColor(0x00C0FFFF));
     keyPalette.setColor(QPalette::Window, BgrColor(0x00C0FFFF));
-    text_[0]->setPalette(keyPalette);
-    text_[0]->setAutoFillBackground(true);
-    text_[4]->setMaxLength(1);
-    text_[6]->setMaxLength(1);
+    key->setPalette(keyPalette);
+    key->setAutoFillBackground(true);
+    text_[kLongChar]->setMaxLength(1);
+    text_[kLatChar]->setMaxLength(1);
 
     auto* filterLabel = new QLabel(QStringLiteral("State "), this);
     filterLabel->setGeometry(R(kFilterLabel));
@@ -298,7 +296,8 @@ void EditDB::TextOff() {
 }
 
 void EditDB::TextOn() {
-    for (size_t i = 1; i < text_.size(); ++i)
+    // Every box but the key.
+    for (size_t i = kState; i < text_.size(); ++i)
         text_[i]->setEnabled(true);
     // A view change would drop the record being changed or added.
     combo_->setEnabled(false);
@@ -306,13 +305,13 @@ void EditDB::TextOn() {
 
 core::CityFieldTexts EditDB::TypedFields() const {
     core::CityFieldTexts t;
-    t.State = text_[1]->text();
-    t.City = text_[2]->text();
-    t.LongInDegrees = text_[3]->text();
-    t.LongChar = text_[4]->text();
-    t.LatInDegrees = text_[5]->text();
-    t.LatChar = text_[6]->text();
-    t.Timezone = text_[7]->text();
+    t.State = text_[kState]->text();
+    t.City = text_[kCity]->text();
+    t.LongInDegrees = text_[kLongInDegrees]->text();
+    t.LongChar = text_[kLongChar]->text();
+    t.LatInDegrees = text_[kLatInDegrees]->text();
+    t.LatChar = text_[kLatChar]->text();
+    t.Timezone = text_[kTimezone]->text();
     return t;
 }
 
@@ -330,7 +329,7 @@ void EditDB::StartEditing(bool newRecord) {
     } else {
         view_->Edit();
     }
-    text_[1]->setFocus();
+    text_[kState]->setFocus();
 }
 
 void EditDB::BackToBrowsing() {
@@ -371,7 +370,7 @@ void EditDB::CmdB_Click(int index) {
             return;
         }
         case kUpdate: {
-            if (text_[1]->text().isEmpty() || text_[2]->text().isEmpty()) {
+            if (text_[kState]->text().isEmpty() || text_[kCity]->text().isEmpty()) {
                 Messages().Show(QStringLiteral("Missing Data!"), QString(),
                                 core::MessageButtons::kOk, core::MessageIcon::kWarning);
                 return;
@@ -448,13 +447,13 @@ bool EditDB::eventFilter(QObject* watched, QEvent* e) {
         const auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // Enter moves on to the next box, and stays in the last one.
-            for (size_t i = 1; i + 1 < text_.size(); ++i) {
+            for (size_t i = kState; i < kTimezone; ++i) {
                 if (watched == text_[i]) {
                     text_[i + 1]->setFocus();
                     return true;
                 }
             }
-            if (watched == text_[7]) return true;
+            if (watched == text_[kTimezone]) return true;
         }
     }
     return QWidget::eventFilter(watched, e);

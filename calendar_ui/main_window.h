@@ -117,6 +117,8 @@ class FrmCalendar : public QMainWindow, public MainWindowLink {
     void SetYearBar(int year) override;
     void HourBarToNoon() override;
     core::MessageBoxes& Messages() override { return *messages_; }
+    std::unique_ptr<core::MessageBoxes> MessagesOver(QWidget& window) override;
+    std::unique_ptr<core::InputBoxes> InputsOver(QWidget& window) override;
     void SetMainEnabled(bool enabled) override;
     QRect MainGeometry() const override { return frameGeometry(); }
     QWidget* MainWidget() override { return this; }

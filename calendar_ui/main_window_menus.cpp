@@ -15,6 +15,8 @@
 #include "calendar_ui/main_window.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/fonts.h"
+#include "calendar_ui/platform/input_boxes.h"
+#include "calendar_ui/platform/message_boxes.h"
 #include "core/settings.h"
 
 namespace ui {
@@ -284,6 +286,14 @@ void FrmCalendar::SetMainEnabled(bool enabled) {
         raise();
         activateWindow();
     }
+}
+
+std::unique_ptr<core::MessageBoxes> FrmCalendar::MessagesOver(QWidget& window) {
+    return std::make_unique<WidgetMessageBoxes>(&window);
+}
+
+std::unique_ptr<core::InputBoxes> FrmCalendar::InputsOver(QWidget& window) {
+    return std::make_unique<WidgetInputBoxes>(&window);
 }
 
 void FrmCalendar::HelpContents_Click() {
