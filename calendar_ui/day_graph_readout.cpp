@@ -16,9 +16,11 @@ namespace {
 constexpr uint32_t kBgrPictureBack = 0xE0E0E0;
 constexpr double kDiscRadius = 50;  // twips
 
-QString TimeOfOffset(const astro::LocationState& loc, double hours) {
-    return QString::fromStdString(
-        astro::TimeText(loc, astro::kTimeOfDay, AdjBiasBack(TimelineOffset(hours))));
+// An event's own clock time, as the info panel and the day details show it:
+// the strip's bands end at the exact instants, and only the bars stand a
+// little right of theirs.
+QString EventTime(const astro::LocationState& loc, double hours) {
+    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, hours));
 }
 
 QString TwilightName(SkyBand band) {
@@ -85,9 +87,9 @@ QString StripTooltip(const DayGraphTimes& t, const astro::LocationState& loc, do
         }
     }
     const auto rowBegin = [&](int k) {
-        return TimeOfOffset(loc, t.sun[static_cast<size_t>(k)].begin);
+        return EventTime(loc, t.sun[static_cast<size_t>(k)].begin);
     };
-    const auto rowEnd = [&](int k) { return TimeOfOffset(loc, t.sun[static_cast<size_t>(k)].end); };
+    const auto rowEnd = [&](int k) { return EventTime(loc, t.sun[static_cast<size_t>(k)].end); };
     if (run->band == SkyBand::Night) return " Night ";
     if (run->band == SkyBand::Daylight) {
         QString text;

@@ -386,8 +386,9 @@ TEST(DayGraphTooltip, NamesTheBandUnderThePointerWithItsTime) {
         {"morning nautical", AxisX(5.25), 1400, " Nautical Twilight 05:00 AM"},
         {"morning civil", AxisX(5.75), 1400, " Civil Twilight 05:30 AM"},
         {"daylight", AxisX(13), 1400, " Sunrise 06:00 AM, Sunset 08:00 PM"},
-        // 20:14:40 and 37.5 seconds are 20:15:17.5.
-        {"evening civil", AxisX(20.12), 1400, " Civil Twilight 08:15 PM"},
+        // 20:14:40 is in the minute 20:14, though the bars' shift of 37.5
+        // seconds would carry it to 20:15:17.5.
+        {"evening civil", AxisX(20.12), 1400, " Civil Twilight 08:14 PM"},
         {"evening nautical", AxisX(20.62), 1400, " Nautical Twilight 09:00 PM"},
         {"evening astronomical", AxisX(21.375), 1400, " Astronomical Twilight 09:45 PM"},
         {"night before midnight", AxisX(23), 1400, " Night "},
