@@ -20,7 +20,7 @@ constexpr double kDiscRadius = 50;  // twips
 // the strip's bands end at the exact instants, and only the bars stand a
 // little right of theirs.
 QString EventTime(const astro::LocationState& loc, double hours) {
-    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, hours));
+    return QString::fromStdString(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, hours));
 }
 
 QString TwilightName(SkyBand band) {
@@ -145,7 +145,7 @@ PointerReadout ReadPointer(astro::EngineState& s, const astro::LocationState& lo
     r.inRange = PointerInRange(xTwips);
     if (!r.inRange) return r;
     const double hours = PointerHours(xTwips);
-    r.time = QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, hours));
+    r.time = QString::fromStdString(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, hours));
     r.positions = loc.DstChoice == 0 || loc.DstChoice == 1;
     if (!r.positions) return r;
     r.at = PositionsAt(s, loc, selJD + hours / 24);

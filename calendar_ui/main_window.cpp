@@ -255,7 +255,8 @@ void FrmCalendar::ShowLocation(const core::CalendarState& state) {
     // The daylight-saving checks; the hour label with the bar's time of day.
     vsbHour_->update();
     Label(MainLabel::HourBar)
-        ->setText(Q(astro::TimeText(state.location, astro::kTimeOfDay, vsbHour_->Value() / 60.0)));
+        ->setText(Q(astro::TimeText(state.location, astro::TimeMode::kTimeOfDay,
+                                    vsbHour_->Value() / 60.0)));
     // The bar's time under the zone just applied, so that the refresh that
     // follows computes the hour the bar shows.
     UpdateHourBarUT();

@@ -72,7 +72,8 @@ void FrmCalendar::VsbHour_Change() {
     const int minutes = vsbHour_->Value();
     astro::LocationState& loc = state_.location;
     core::Selection& sel = state_.selection;
-    Label(MainLabel::HourBar)->setText(Q(astro::TimeText(loc, astro::kTimeOfDay, minutes / 60.0)));
+    Label(MainLabel::HourBar)
+        ->setText(Q(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, minutes / 60.0)));
     UpdateHourBarUT();
     if (quietHourBar_) return;
     const core::MonthModel& m = state_.month;
@@ -98,7 +99,8 @@ void FrmCalendar::HourBarToNoonQuietly() {
 
 void FrmCalendar::VsbHour_Scroll() {
     Label(MainLabel::HourBar)
-        ->setText(Q(astro::TimeText(state_.location, astro::kTimeOfDay, vsbHour_->Value() / 60.0)));
+        ->setText(Q(astro::TimeText(state_.location, astro::TimeMode::kTimeOfDay,
+                                    vsbHour_->Value() / 60.0)));
 }
 
 void FrmCalendar::PicM_Click() {

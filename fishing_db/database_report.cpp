@@ -30,7 +30,7 @@ QString MajorText(const QVariant& v) {
 
 QString MinorText(const astro::LocationState& loc, const QVariant& v) {
     if (IsEmpty(v) || v.toDouble() < 0) return kNoTime;
-    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, v.toDouble()));
+    return QString::fromStdString(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, v.toDouble()));
 }
 
 }  // namespace

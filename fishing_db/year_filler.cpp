@@ -45,8 +45,9 @@ QString InsertStatement() {
 // Begin and end of one twilight row of SunTimes as the 12-hour texts, joined
 // by "/".
 QString TwilightText(const astro::LocationState& loc, const astro::SunTimesTable& sun, int row) {
-    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, sun[row][1]) + "/" +
-                                  astro::TimeText(loc, astro::kTimeOfDay, sun[row][3]));
+    return QString::fromStdString(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, sun[row][1]) +
+                                  "/" +
+                                  astro::TimeText(loc, astro::TimeMode::kTimeOfDay, sun[row][3]));
 }
 
 // Binds the row of local date jd from the figures the engine has just left.
