@@ -9,6 +9,7 @@
 #include "astronomy/transforms.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/twips.h"
+#include "core/text_forms.h"
 
 namespace ui {
 namespace {
@@ -20,7 +21,7 @@ constexpr double kDiscRadius = 50;  // twips
 // the strip's bands end at the exact instants, and only the bars stand a
 // little right of theirs.
 QString EventTime(const astro::LocationState& loc, double hours) {
-    return QString::fromStdString(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, hours));
+    return core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, hours);
 }
 
 QString TwilightName(SkyBand band) {
@@ -145,7 +146,7 @@ PointerReadout ReadPointer(astro::EngineState& s, const astro::LocationState& lo
     r.inRange = PointerInRange(xTwips);
     if (!r.inRange) return r;
     const double hours = PointerHours(xTwips);
-    r.time = QString::fromStdString(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, hours));
+    r.time = core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, hours);
     r.positions = loc.DstChoice == 0 || loc.DstChoice == 1;
     if (!r.positions) return r;
     r.at = PositionsAt(s, loc, selJD + hours / 24);

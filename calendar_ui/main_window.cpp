@@ -29,6 +29,7 @@
 #include "calendar_ui/platform/twips.h"
 #include "core/month_model.h"
 #include "core/month_navigation.h"
+#include "core/text_forms.h"
 #include "core/window_position.h"
 
 namespace ui {
@@ -255,8 +256,8 @@ void FrmCalendar::ShowLocation(const core::CalendarState& state) {
     // The daylight-saving checks; the hour label with the bar's time of day.
     vsbHour_->update();
     Label(MainLabel::HourBar)
-        ->setText(Q(astro::TimeText(state.location, astro::TimeMode::kTimeOfDay,
-                                    vsbHour_->Value() / 60.0)));
+        ->setText(core::QtTimeText(state.location, astro::TimeMode::kTimeOfDay,
+                                   vsbHour_->Value() / 60.0));
     // The bar's time under the zone just applied, so that the refresh that
     // follows computes the hour the bar shows.
     UpdateHourBarUT();

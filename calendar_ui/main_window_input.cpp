@@ -21,6 +21,7 @@
 #include "calendar_ui/moon_picture.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "core/month_navigation.h"
+#include "core/text_forms.h"
 
 namespace ui {
 
@@ -73,7 +74,7 @@ void FrmCalendar::VsbHour_Change() {
     astro::LocationState& loc = state_.location;
     core::Selection& sel = state_.selection;
     Label(MainLabel::HourBar)
-        ->setText(Q(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, minutes / 60.0)));
+        ->setText(core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, minutes / 60.0));
     UpdateHourBarUT();
     if (quietHourBar_) return;
     const core::MonthModel& m = state_.month;
@@ -99,8 +100,8 @@ void FrmCalendar::HourBarToNoonQuietly() {
 
 void FrmCalendar::VsbHour_Scroll() {
     Label(MainLabel::HourBar)
-        ->setText(Q(astro::TimeText(state_.location, astro::TimeMode::kTimeOfDay,
-                                    vsbHour_->Value() / 60.0)));
+        ->setText(core::QtTimeText(state_.location, astro::TimeMode::kTimeOfDay,
+                                   vsbHour_->Value() / 60.0));
 }
 
 void FrmCalendar::PicM_Click() {
