@@ -260,32 +260,6 @@ void FrmCalendar::SetCompanions(CompanionCommands commands) {
     menus_.MnuAbout->setEnabled(static_cast<bool>(c.ShowAbout));
 }
 
-void FrmCalendar::ApplyLocation() {
-    core::ApplyLocationState(state_);
-    ShowLocation(state_);
-}
-
-int FrmCalendar::YearBar() const {
-    return vsbYear_->Value();
-}
-
-void FrmCalendar::SetYearBar(int year) {
-    vsbYear_->SetValue(year);
-}
-
-void FrmCalendar::HourBarToNoon() {
-    vsbHour_->SetValue(kHourBarNoon);
-    vsbHour_->update();
-}
-
-void FrmCalendar::SetMainEnabled(bool enabled) {
-    setEnabled(enabled);
-    if (enabled) {
-        raise();
-        activateWindow();
-    }
-}
-
 void FrmCalendar::HelpContents_Click() {
     ShowHelp(0);
 }
