@@ -224,7 +224,7 @@ void FrmLocation::Open(int slot) {
 
 void FrmLocation::Form_Load() {
     LocFormLoading = true;
-    state_.selection.SkipRefresh = -1;
+    state_.selection.SkipRefresh = core::kFillingLocationLists;
     setWindowTitle(QStringLiteral("User Location"));
     selState_.clear();
     selCity_.clear();
@@ -242,7 +242,7 @@ void FrmLocation::Form_Load() {
 void FrmLocation::Form_Activate() {
     Populate();
     LocFormLoading = false;
-    state_.selection.SkipRefresh = -1;
+    state_.selection.SkipRefresh = core::kFillingLocationLists;
     if (OpenCities()) {
         FillStates();
     } else {
@@ -321,7 +321,7 @@ void FrmLocation::Populate() {
 }
 
 void FrmLocation::Combo_Click(int index) {
-    if (state_.selection.SkipRefresh == -1) return;
+    if (state_.selection.SkipRefresh == core::kFillingLocationLists) return;
     if (index == 0) {
         state_.selection.SkipRefresh = 0;
         selState_ = combo_[0]->currentText();

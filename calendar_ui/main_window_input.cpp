@@ -31,7 +31,7 @@ void FrmCalendar::IncMonth_Click() {
     BusyPointer busy;
     core::Selection& sel = state_.selection;
     // Across a year the year bar's change would refresh a second time.
-    if (core::StepMonthForward(sel)) sel.SkipRefresh = 1;
+    if (core::StepMonthForward(sel)) sel.SkipRefresh = core::kSkipNextRefresh;
     vsbYear_->SetValue(sel.CalYear);
     vsbHour_->SetValue(kHourBarNoon);
     ShowMonth();
@@ -41,7 +41,7 @@ void FrmCalendar::DecMonth_Click() {
     BusyPointer busy;
     core::Selection& sel = state_.selection;
     if (core::StepMonthBack(sel)) {
-        sel.SkipRefresh = 1;
+        sel.SkipRefresh = core::kSkipNextRefresh;
         vsbYear_->SetValue(sel.CalYear);
     }
     vsbHour_->SetValue(kHourBarNoon);

@@ -24,8 +24,8 @@ namespace ui {
 using namespace mainwindow;
 
 void FrmCalendar::ShowMonth() {
-    if (state_.selection.SkipRefresh == 1) {
-        state_.selection.SkipRefresh = 0;
+    if (state_.selection.SkipRefresh == core::kSkipNextRefresh) {
+        state_.selection.SkipRefresh = core::kSkipNothing;
         return;
     }
     core::Selection& sel = state_.selection;
