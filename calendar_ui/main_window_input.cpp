@@ -239,11 +239,17 @@ bool FrmCalendar::ShowComputedTooltip(QObject* watched, QHelpEvent* help) {
     if (watched == picM_ || watched == toPict_) {
         text = Q(MoonPictureTooltip(state_.settings.ParallacticAngle));
     } else if (const QVariant index = watched->property("labelIndex"); index.isValid()) {
-        const int i = index.toInt();
-        const bool computed = i == 0 || i == 2 || i == 4 || i == 5 || i == 7 || i == 14 ||
-                              i == 16 || i == 19 || i == 22;
-        if (!computed) return false;
-        text = Q(InfoPanelTooltip(i, state_.engine, state_.location));
+        // The labels whose tooltips come from the current figures; the two
+        // moon-event times have none, which hides any tooltip shown.
+        static constexpr MainLabel kComputed[] = {
+            MainLabel::Major1, MainLabel::Major2,       MainLabel::Minor1,
+            MainLabel::Minor2, MainLabel::DayLength,    MainLabel::Sunrise,
+            MainLabel::Sunset, MainLabel::MoonLeftTime, MainLabel::MoonRightTime,
+        };
+        const auto label = static_cast<MainLabel>(index.toInt());
+        if (std::find(std::begin(kComputed), std::end(kComputed), label) == std::end(kComputed))
+            return false;
+        text = Q(InfoPanelTooltip(static_cast<int>(label), state_.engine, state_.location));
     } else {
         return false;
     }
