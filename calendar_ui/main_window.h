@@ -12,7 +12,6 @@
 // month_grid.h, info_panel.h, moon_picture.h, day_selection.h and
 // main_menus.h; the window applies them.
 
-#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -80,9 +79,6 @@ struct MainMenus {
     QActionGroup* mouseGroup = nullptr;
     QActionGroup* pangleGroup = nullptr;
     QActionGroup* dlocGroup = nullptr;
-    // Every item by its control name ("mnuExit", "DST(1)"); a submenu by
-    // its menu action.
-    QHash<QString, QAction*> byName;
 };
 
 class FrmCalendar : public QMainWindow, public MainWindowLink {
@@ -226,7 +222,10 @@ class FrmCalendar : public QMainWindow, public MainWindowLink {
   private:
     void BuildControls();
     void BuildMenus();
+    // Keeps an item in its member of menus_ and connects it to its handler,
+    // from the command it gives; a submenu is kept by which one it is.
     void BindMenuItem(QAction* action, MenuCommand command, int index);
+    void KeepSubmenu(QMenu* menu, Submenu which);
     void ShowOptionChecks();
     bool eventFilter(QObject* watched, QEvent* e) override;
     // The tooltips computed from the current figures; false for other widgets.
