@@ -13,9 +13,9 @@
 #include "calendar_ui/city_editor.h"
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/fonts.h"
-#include "calendar_ui/platform/input_boxes.h"
-#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/widget_input_boxes.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
 
 namespace ui {
 
