@@ -15,6 +15,8 @@
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/widget_input_boxes.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
 
 namespace ui {
 

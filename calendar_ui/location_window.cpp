@@ -16,6 +16,8 @@
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/widget_input_boxes.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
 #include "core/settings.h"
 
 namespace ui {
@@ -255,7 +257,7 @@ void FrmLocation::Open(int slot) {
 
 void FrmLocation::Form_Load() {
     LocFormLoading = true;
-    state_.selection.SkipRefresh = -1;
+    state_.selection.SkipRefresh = core::kFillingLocationLists;
     setWindowTitle(QStringLiteral("User Location"));
     selState_.clear();
     selCity_.clear();
@@ -274,7 +276,7 @@ void FrmLocation::Form_Load() {
 void FrmLocation::Form_Activate() {
     Populate();
     LocFormLoading = false;
-    state_.selection.SkipRefresh = -1;
+    state_.selection.SkipRefresh = core::kFillingLocationLists;
     if (OpenCities()) {
         FillStates();
     } else {
@@ -370,7 +372,7 @@ void FrmLocation::Populate() {
 }
 
 void FrmLocation::Combo_Click(CityList list) {
-    if (state_.selection.SkipRefresh == -1) return;
+    if (state_.selection.SkipRefresh == core::kFillingLocationLists) return;
     QComboBox* cities = Combo(CityList::Cities);
     if (list == CityList::States) {
         state_.selection.SkipRefresh = 0;

@@ -1,15 +1,14 @@
 #include "calendar_ui/lunar_events_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/window_placement.h"
 #include "calendar_ui/printout.h"
 #include "core/month_model.h"
 
@@ -25,14 +24,6 @@ constexpr double kPrintScale = 1.3;
 constexpr double kPrintTopTwips = kPicTop + 200;
 
 }  // namespace
-
-void CentreOnScreen(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect s = screen->geometry();
-    window->move(s.left() + s.width() / 2 - window->width() / 2,
-                 s.top() + s.height() / 2 - window->height() / 2);
-}
 
 FrmGlance::FrmGlance(core::CalendarState& state, MainWindowLink& link)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

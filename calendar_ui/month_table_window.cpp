@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "calendar_ui/lunar_events_window.h"
 #include "calendar_ui/month_table.h"
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/window_placement.h"
 #include "calendar_ui/printout.h"
 #include "core/month_model.h"
 

@@ -13,6 +13,7 @@
 #include "core/daylight.h"
 #include "core/month_model.h"
 #include "core/storage_failure.h"
+#include "core/text_forms.h"
 #include "fishing_db/write_ahead_log.h"
 #include "fishing_db/year_database.h"
 
@@ -45,8 +46,8 @@ QString InsertStatement() {
 // Begin and end of one twilight row of SunTimes as the 12-hour texts, joined
 // by "/".
 QString TwilightText(const astro::LocationState& loc, const astro::SunTimesTable& sun, int row) {
-    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, sun[row][1]) + "/" +
-                                  astro::TimeText(loc, astro::kTimeOfDay, sun[row][3]));
+    return core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, sun[row][1]) + u'/' +
+           core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, sun[row][3]);
 }
 
 // Binds the row of local date jd from the figures the engine has just left.

@@ -417,7 +417,8 @@ TEST(StoredForms, TimeTextIsTheClockTimeOfTheTwelveHourText) {
     loc.AMPM = true;
     for (double h = 0; h < 48; h += 0.01237) {
         const QTime stored = fishing_db::StoredTime(fishing_db::StoredTimeText(h));
-        const QString twelve = QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, h));
+        const QString twelve =
+            QString::fromStdString(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, h));
         ASSERT_EQ(stored.toString("hh:mm AP"), twelve) << h;
     }
 }

@@ -175,7 +175,7 @@ TEST_F(FillerTest, RowsHoldTheEnginesFiguresOfTheirDay) {
         const bool daylight = d >= 96 && d < 299;
         const astro::EngineState s = EngineDay(st, d, daylight ? Bias(st) : 0.0);
         const QSqlRecord& r = rows[static_cast<size_t>(d - 1)];
-        auto text = [&](double h) { return astro::TimeText(loc, astro::kTimeOfDay, h); };
+        auto text = [&](double h) { return astro::TimeText(loc, astro::TimeMode::kTimeOfDay, h); };
         EXPECT_EQ(Shown12(r.value("SunRise")), s.SunriseText);
         EXPECT_EQ(Shown12(r.value("SunSet")), s.SunsetText);
         EXPECT_EQ(Shown12(r.value("Major1")), text(s.Major1Hours));
