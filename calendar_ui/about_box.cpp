@@ -22,9 +22,9 @@ namespace {
 // credits; the credits carry the city data's licence text, so the box is
 // wider and the credits as tall as their text. The links and the OK button
 // keep their places to one another, centred under the credits.
-constexpr int kClassicWidthTwips = 3660;
+constexpr int kRowsWidthTwips = 3660;
 constexpr int kClientWidthTwips = 6000;
-constexpr int kShiftTwips = (kClientWidthTwips - kClassicWidthTwips) / 2;
+constexpr int kShiftTwips = (kClientWidthTwips - kRowsWidthTwips) / 2;
 constexpr int kCreditsLeftTwips = 240, kCreditsTopTwips = 60;
 // Below the credits, twips from the web link's top: the box's rows.
 constexpr int kGapTwips = 120;

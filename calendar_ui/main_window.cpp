@@ -85,8 +85,8 @@ void FrmCalendar::Form_Load() {
     SetPhaseLegend();
 
     // Today's month; the year bar's change runs the first month refresh, and
-    // where the bar already stands at the year (1900, its value at design
-    // time) the refresh runs all the same.
+    // where the bar already stands at the year (1900, the value it is built
+    // with) the refresh runs all the same.
     core::Selection& sel = state_.selection;
     core::SelectMonthOfToday(sel, Today());
     if (vsbYear_->Value() == sel.CalYear) {
