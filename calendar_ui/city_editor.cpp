@@ -102,7 +102,7 @@ EditDB::EditDB(core::CityDbFiles files, MainWindowLink& link)
       messages_(link.MessagesOver(*this)),
       inputs_(link.InputsOver(*this)) {
     setWindowTitle(QStringLiteral("Edit Database"));
-    setFont(UiFont(FontFace::Sans, 8.25, false));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Regular));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     BuildControls();
 }

@@ -122,7 +122,7 @@ FrmLocation::FrmLocation(core::CalendarState& state, MainWindowLink& link, core:
       cities_(std::make_unique<core::SqliteConnection>(QStringLiteral("tarnwick.location.cities"))),
       messages_(link_.MessagesOver(*this)) {
     setWindowTitle(QStringLiteral("User Location"));
-    setFont(UiFont(FontFace::Sans, 8.25, false));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Regular));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     BuildControls();
 }

@@ -36,7 +36,7 @@ FrmGlance::FrmGlance(core::CalendarState& state, MainWindowLink& link)
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::Button, QColor(192, 192, 192));
     setPalette(grey);
-    setFont(UiFont(FontFace::Sans, 8.25, true));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Bold));
 
     pic_ = new PictureBox(this, false);
     pic_->Place(TwipsRect(kPicLeft, kPicTop, kChartWidthTwips, kChartHeightTwips));
@@ -87,7 +87,7 @@ bool FrmGlance::PrintChart() {
     // line before and after it.
     const QString title = windowTitle();
     const QStringList lines{QString(), title, QString()};
-    const QFont font = UiFont(FontFace::Sans, 10, true);
+    const QFont font = UiFont(FontFace::Sans, 10, FontWeight::Bold);
     const QSizeF text = TextLinesSize(lines, font);
     const QSizeF page(std::max(chart.width(), text.width()),
                       std::max(top + chart.height(), text.height()));

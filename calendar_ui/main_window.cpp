@@ -39,7 +39,7 @@ FrmCalendar::FrmCalendar(core::CalendarState& state, const Clock& clock, QWidget
     grey.setColor(QPalette::Window, kFormGrey);
     grey.setColor(QPalette::Button, kFormGrey);
     setPalette(grey);
-    setFont(UiFont(FontFace::Sans, 8.25, true));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Bold));
 
     for (int r = 1; r <= 4; ++r)
         ratingPictures_[r] = RatingPicture(r);

@@ -58,7 +58,7 @@ void FrmCalendar::ShowMonth() {
 void FrmCalendar::DoLabels() {
     const InfoPanelView v = InfoPanelFor(state_.engine, state_.location);
     const QFont face = font();
-    const QFont condensed = UiFont(FontFace::SansCondensed, 8.25, true);
+    const QFont condensed = UiFont(FontFace::SansCondensed, 8.25, FontWeight::Bold);
     // A text wider than its label (most times of the 12-hour clock in the
     // Sun's and the Moon's frames, the first major of a day whose transit is
     // estimated, "*11:32 PM*") takes the condensed face, so that no

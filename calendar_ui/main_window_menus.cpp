@@ -21,7 +21,7 @@ namespace ui {
 
 void FrmCalendar::BuildMenus() {
     QMenuBar* bar = menuBar();
-    bar->setFont(UiFont(FontFace::Sans, 8.25, false));
+    bar->setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Regular));
     // Greyed commands in the system's grey text, which stays legible on the
     // window's light grey.
     QPalette barPalette = bar->palette();
