@@ -11,7 +11,7 @@
 #include "calendar_ui/companion_windows.h"
 #include "calendar_ui/main_window.h"
 #include "calendar_ui/platform/clock.h"
-#include "calendar_ui/platform/message_boxes.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
 #include "core/calendar_state.h"
 #include "core/startup.h"
 #include "fishing_db/database_window.h"

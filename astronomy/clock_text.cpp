@@ -23,7 +23,7 @@ std::string TwoDigits(double v) {
 
 }  // namespace
 
-std::string TimeText(const LocationState& loc, int mode, double hours) {
+std::string TimeText(const LocationState& loc, TimeMode mode, double hours) {
     if (!std::isfinite(hours)) return "--:--";
     const bool negative = hours < 0;
     // Whole minutes, cut; the allowance of a millionth of a minute keeps
@@ -33,7 +33,7 @@ std::string TimeText(const LocationState& loc, int mode, double hours) {
     const double mm = std::fmod(minutes, 60);
     double hh = (minutes - mm) / 60;
     std::string suffix;
-    if (loc.AMPM && mode != kDuration) {
+    if (loc.AMPM && mode != TimeMode::kDuration) {
         if (negative) {
             suffix = " AM";
         } else {

@@ -75,11 +75,11 @@ double EstimatedTransit(double dayTransit, double tMinus, double tPlus) {
 
 void SolunarPeriods(EngineState& s, const LocationState& loc, double t, bool estimated) {
     const double major2 = t > kHalfLunarDay ? t - kHalfLunarDay : t + kHalfLunarDay;
-    const std::string transitText = TimeText(loc, kTimeOfDay, t);
+    const std::string transitText = TimeText(loc, TimeMode::kTimeOfDay, t);
     s.Major1Text = estimated ? "*" + transitText + "*" : transitText;
     s.Major1Hours = t;
     s.Major2Hours = Modulo(major2, 24);
-    s.Major2Text = TimeText(loc, kTimeOfDay, s.Major2Hours);
+    s.Major2Text = TimeText(loc, TimeMode::kTimeOfDay, s.Major2Hours);
 
     double minor1, minor2;
     if (t < kQuarterLunarDay) {
@@ -100,7 +100,7 @@ void SolunarPeriods(EngineState& s, const LocationState& loc, double t, bool est
             text = kNoMinor;
         } else {
             out = hours;
-            text = TimeText(loc, kTimeOfDay, hours);
+            text = TimeText(loc, TimeMode::kTimeOfDay, hours);
         }
     };
     setMinor(minor2, s.Minor2Hours, s.Minor2Text);

@@ -56,8 +56,8 @@ void SunRiseSetTwilight(EngineState& s, const LocationState& loc, double jd) {
 
 void SunDayFigures(EngineState& s, const LocationState& loc, double jd) {
     SunRiseSetTwilight(s, loc, jd);
-    s.SunriseText = TimeText(loc, kTimeOfDay, s.SunTimes[0][1]);
-    s.SunsetText = TimeText(loc, kTimeOfDay, s.SunTimes[0][3]);
+    s.SunriseText = TimeText(loc, TimeMode::kTimeOfDay, s.SunTimes[0][1]);
+    s.SunsetText = TimeText(loc, TimeMode::kTimeOfDay, s.SunTimes[0][3]);
 
     // Hours of daylight: a sunset after local midnight falls earlier on the
     // clock than the sunrise and closes a day of more than the clock shows;

@@ -22,9 +22,9 @@ namespace {
 // credits; the credits carry the city data's licence text, so the box is
 // wider and the credits as tall as their text. The links and the OK button
 // keep their places to one another, centred under the credits.
-constexpr int kClassicWidthTwips = 3660;
+constexpr int kRowsWidthTwips = 3660;
 constexpr int kClientWidthTwips = 6000;
-constexpr int kShiftTwips = (kClientWidthTwips - kClassicWidthTwips) / 2;
+constexpr int kShiftTwips = (kClientWidthTwips - kRowsWidthTwips) / 2;
 constexpr int kCreditsLeftTwips = 240, kCreditsTopTwips = 60;
 // Below the credits, twips from the web link's top: the box's rows.
 constexpr int kGapTwips = 120;
@@ -49,7 +49,7 @@ QString AboutCredits(const QString& version) {
 
 FrmAbout::FrmAbout(ShellSeam& shell, const AboutLinks& links) : QWidget(nullptr), shell_(shell) {
     setWindowTitle(QStringLiteral("About Tarnwick"));
-    setFont(UiFont(FontFace::Sans, 8.25, false));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Regular));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, BgrColor(kBgrLightGrey));
     grey.setColor(QPalette::Button, BgrColor(kBgrLightGrey));
@@ -65,7 +65,7 @@ FrmAbout::FrmAbout(ShellSeam& shell, const AboutLinks& links) : QWidget(nullptr)
         TwipsRect(kCreditsLeftTwips, kCreditsTopTwips, creditsWidth, creditsHeight));
 
     const int webTop = kCreditsTopTwips + creditsHeight + kGapTwips;
-    const QFont linkFont = UiFont(FontFace::Sans, 9.75, false);
+    const QFont linkFont = UiFont(FontFace::Sans, 9.75, FontWeight::Regular);
     auto link = [&](const QString& text, int left, int top, int width, int height) {
         auto* l = new QLabel(text, this);
         l->setFont(linkFont);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,9 +14,9 @@
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
-#include "calendar_ui/platform/input_boxes.h"
-#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/widget_input_boxes.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
 
 namespace ui {
 
@@ -33,7 +34,8 @@ QRect R(const Box& b) {
     return TwipsRect(b.left, b.top, b.width, b.height);
 }
 
-// The eight record boxes: label, its place, the box's place and alignment.
+// The record boxes in Field order: label, its place, the box's place and
+// alignment.
 struct FieldSpec {
     const char* label;
     Box labelBox;
@@ -50,7 +52,7 @@ constexpr FieldSpec kFields[] = {
     {"LatChar ", {2520, 1950, 1200, 330}, {3750, 1950, 450, 330}, Qt::AlignHCenter},
     {"TimeZone ", {120, 2400, 1050, 330}, {1200, 2400, 900, 330}, Qt::AlignHCenter},
 };
-static_assert(std::size(kFields) == 8);
+static_assert(std::size(kFields) == EditDB::kFieldCount);
 
 constexpr Box kFilterLabel{2220, 600, 600, 330};
 constexpr Box kFilterCombo{2820, 600, 1380, 330};
@@ -91,18 +93,16 @@ int NextConnectionNumber() {
 
 }  // namespace
 
-EditDB::EditDB(core::CityDbFiles files, core::MessageBoxes* messages, core::InputBoxes* inputs)
+EditDB::EditDB(core::CityDbFiles files, MainWindowLink& link)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),  // no close box
       files_(std::move(files)),
       cities_(std::make_unique<core::SqliteConnection>(
           QStringLiteral("tarnwick.editor.cities.%1").arg(NextConnectionNumber()))),
       view_(std::make_unique<core::CityView>(*cities_)),
-      ownMessages_(std::make_unique<WidgetMessageBoxes>(this)),
-      ownInputs_(std::make_unique<WidgetInputBoxes>(this)),
-      messages_(messages ? messages : ownMessages_.get()),
-      inputs_(inputs ? inputs : ownInputs_.get()) {
+      messages_(link.MessagesOver(*this)),
+      inputs_(link.InputsOver(*this)) {
     setWindowTitle(QStringLiteral("Edit Database"));
-    setFont(UiFont(FontFace::Sans, 8.25, false));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Regular));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     BuildControls();
 }
@@ -122,14 +122,15 @@ void EditDB::BuildControls() {
         text_[i] = t;
     }
     // The key: light yellow, never editable.
-    text_[0]->setReadOnly(true);
-    QPalette keyPalette = text_[0]->palette();
+    QLineEdit* key = text_[kId];
+    key->setReadOnly(true);
+    QPalette keyPalette = key->palette();
     keyPalette.setColor(QPalette::Base, BgrColor(0x00C0FFFF));
     keyPalette.setColor(QPalette::Window, BgrColor(0x00C0FFFF));
-    text_[0]->setPalette(keyPalette);
-    text_[0]->setAutoFillBackground(true);
-    text_[4]->setMaxLength(1);
-    text_[6]->setMaxLength(1);
+    key->setPalette(keyPalette);
+    key->setAutoFillBackground(true);
+    text_[kLongChar]->setMaxLength(1);
+    text_[kLatChar]->setMaxLength(1);
 
     auto* filterLabel = new QLabel(QStringLiteral("State "), this);
     filterLabel->setGeometry(R(kFilterLabel));
@@ -184,21 +185,41 @@ void EditDB::Open() {
 
 void EditDB::Form_Load() {
     // A missing or unreadable database leaves "ALL" alone in the filter and
-    // an empty view; the location window has told the user already.
+    // an empty view, and the connection closed: nothing is written into a
+    // file that cannot be read.
     QStringList states;
     QSqlError e = core::EnsureUserCityDatabase(files_);
     if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user);
-    if (!e.isValid()) core::StatesQuery(cities_->Database(), &states);
+    if (!e.isValid()) {
+        if (QSqlError s = core::StatesQuery(cities_->Database(), &states); s.isValid()) {
+            e = CannotRead(s);
+        }
+    }
+    view_->SetSource(core::CityViewKind::AllCities);
+    if (!e.isValid()) {
+        if (QSqlError v = view_->Requery(); v.isValid()) e = CannotRead(v);
+    }
+    if (e.isValid()) {
+        cities_->Close();
+        states.clear();
+        view_->Clear();
+        Messages().Show(e.text(), QString(), core::MessageButtons::kOk,
+                        core::MessageIcon::kWarning);
+    }
     combo_->clear();
     combo_->addItem(QLatin1String(kAll));
     combo_->addItems(states);
     combo_->setCurrentIndex(0);
-    view_->SetSource(core::CityViewKind::AllCities);
-    if (cities_->IsOpen()) view_->Requery();
     LastThenFirst();
     TextOff();
     ButtonsON();
     cmdB_[kUpdate]->setEnabled(false);
+}
+
+QSqlError EditDB::CannotRead(const QSqlError& e) const {
+    return QSqlError(QStringLiteral("The city database %1 cannot be read: %2")
+                         .arg(QDir::toNativeSeparators(files_.user), core::TroubleText(e)),
+                     QString(), QSqlError::UnknownError);
 }
 
 void EditDB::Data1_Reposition() {
@@ -213,6 +234,7 @@ void EditDB::Data1_Reposition() {
                                 &shown.LatChar,       &shown.Timezone};
     for (size_t i = 0; i < text_.size(); ++i)
         text_[i]->setText(core::CityFieldText(*fields[i]));
+    shown_ = TypedFields();
 }
 
 void EditDB::LastThenFirst() {
@@ -227,8 +249,8 @@ void EditDB::RequeryView() {
         return;
     }
     if (QSqlError e = view_->Requery(); e.isValid()) {
-        Messages().Show(QStringLiteral("The city database could not be read: %1").arg(e.text()),
-                        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+        Messages().Show(CannotRead(e).text(), QString(), core::MessageButtons::kOk,
+                        core::MessageIcon::kWarning);
     }
     Data1_Reposition();
 }
@@ -276,7 +298,8 @@ void EditDB::TextOff() {
 }
 
 void EditDB::TextOn() {
-    for (size_t i = 1; i < text_.size(); ++i)
+    // Every box but the key.
+    for (size_t i = kState; i < text_.size(); ++i)
         text_[i]->setEnabled(true);
     // A view change would drop the record being changed or added.
     combo_->setEnabled(false);
@@ -284,13 +307,13 @@ void EditDB::TextOn() {
 
 core::CityFieldTexts EditDB::TypedFields() const {
     core::CityFieldTexts t;
-    t.State = text_[1]->text();
-    t.City = text_[2]->text();
-    t.LongInDegrees = text_[3]->text();
-    t.LongChar = text_[4]->text();
-    t.LatInDegrees = text_[5]->text();
-    t.LatChar = text_[6]->text();
-    t.Timezone = text_[7]->text();
+    t.State = text_[kState]->text();
+    t.City = text_[kCity]->text();
+    t.LongInDegrees = text_[kLongInDegrees]->text();
+    t.LongChar = text_[kLongChar]->text();
+    t.LatInDegrees = text_[kLatInDegrees]->text();
+    t.LatChar = text_[kLatChar]->text();
+    t.Timezone = text_[kTimezone]->text();
     return t;
 }
 
@@ -308,7 +331,7 @@ void EditDB::StartEditing(bool newRecord) {
     } else {
         view_->Edit();
     }
-    text_[1]->setFocus();
+    text_[kState]->setFocus();
 }
 
 void EditDB::BackToBrowsing() {
@@ -349,12 +372,22 @@ void EditDB::CmdB_Click(int index) {
             return;
         }
         case kUpdate: {
-            if (text_[1]->text().isEmpty() || text_[2]->text().isEmpty()) {
+            if (text_[kState]->text().isEmpty() || text_[kCity]->text().isEmpty()) {
                 Messages().Show(QStringLiteral("Missing Data!"), QString(),
                                 core::MessageButtons::kOk, core::MessageIcon::kWarning);
                 return;
             }
-            if (QString why = view_->Update(TypedFields()); !why.isEmpty()) {
+            if (!cities_->IsOpen()) {
+                // Nothing is written into a file that could not be read;
+                // Cancel leads back to browsing.
+                Messages().Show(
+                    QStringLiteral("The city database %1 cannot be read, so the record cannot "
+                                   "be saved in it.")
+                        .arg(QDir::toNativeSeparators(files_.user)),
+                    QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+                return;
+            }
+            if (QString why = view_->Update(TypedFields(), &shown_); !why.isEmpty()) {
                 // The record stays open for typing.
                 Messages().Show(why, QString(), core::MessageButtons::kOk,
                                 core::MessageIcon::kWarning);
@@ -416,13 +449,13 @@ bool EditDB::eventFilter(QObject* watched, QEvent* e) {
         const auto* key = static_cast<QKeyEvent*>(e);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             // Enter moves on to the next box, and stays in the last one.
-            for (size_t i = 1; i + 1 < text_.size(); ++i) {
+            for (size_t i = kState; i < kTimezone; ++i) {
                 if (watched == text_[i]) {
                     text_[i + 1]->setFocus();
                     return true;
                 }
             }
-            if (watched == text_[7]) return true;
+            if (watched == text_[kTimezone]) return true;
         }
     }
     return QWidget::eventFilter(watched, e);

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "calendar_ui/main_window_link.h"
 #include "calendar_ui/platform/data_control_bar.h"
 #include "core/city_database.h"
 #include "core/city_view.h"
@@ -38,8 +39,22 @@ class EditDB : public QWidget {
         kCancel = 8,
     };
 
-    // messages and inputs: null for the window's own.
-    EditDB(core::CityDbFiles files, core::MessageBoxes* messages, core::InputBoxes* inputs);
+    // The record boxes of Text, by index: the key, then the fields of
+    // Table1.
+    enum Field {
+        kId = 0,
+        kState = 1,
+        kCity = 2,
+        kLongInDegrees = 3,
+        kLongChar = 4,
+        kLatInDegrees = 5,
+        kLatChar = 6,
+        kTimezone = 7,
+    };
+    static constexpr int kFieldCount = 8;
+
+    // The editor's message and input boxes come from link, over the editor.
+    EditDB(core::CityDbFiles files, MainWindowLink& link);
     ~EditDB() override;
 
     // Loads the window and shows it centred on the screen.
@@ -74,18 +89,22 @@ class EditDB : public QWidget {
     void RequeryView();
     void LastThenFirst();
     core::CityFieldTexts TypedFields() const;
+    // A failed read of the user's copy, in words that name the file.
+    QSqlError CannotRead(const QSqlError& e) const;
     core::MessageBoxes& Messages() { return *messages_; }
 
     core::CityDbFiles files_;
     std::unique_ptr<core::SqliteConnection> cities_;
     std::unique_ptr<core::CityView> view_;
-    std::unique_ptr<core::MessageBoxes> ownMessages_;
-    std::unique_ptr<core::InputBoxes> ownInputs_;
-    core::MessageBoxes* messages_;
-    core::InputBoxes* inputs_;
+    std::unique_ptr<core::MessageBoxes> messages_;
+    std::unique_ptr<core::InputBoxes> inputs_;
     bool closing_ = false;
+    // The boxes' texts as shown for the current record (a one-letter box
+    // shows only the first letter of a longer text): Update keeps the stored
+    // value of a box whose text is still this one.
+    core::CityFieldTexts shown_;
 
-    std::array<QLineEdit*, 8> text_{};
+    std::array<QLineEdit*, kFieldCount> text_{};
     std::array<QPushButton*, 9> cmdB_{};
     QFrame* frame_ = nullptr;
     QComboBox* combo_ = nullptr;

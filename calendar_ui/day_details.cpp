@@ -22,7 +22,7 @@ constexpr int kLeftOfRightColumns = 500;
 constexpr int kLeftOfLeftColumns = 4500;
 
 QString Time(const astro::LocationState& loc, double hours) {
-    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, hours));
+    return core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, hours);
 }
 
 // An event's time of day, or the mark of an event that is not on the day.

@@ -86,7 +86,7 @@ int EventNameSlot(int row) {
 FrmDetail::FrmDetail(core::CalendarState& state, MainWindowLink& link, BeepSeam& beep)
     : QWidget(nullptr), state_(state), link_(link), beep_(beep) {
     setWindowTitle(QStringLiteral("Details"));
-    setFont(UiFont(FontFace::SansCondensed, 8.25, false));
+    setFont(UiFont(FontFace::SansCondensed, 8.25, FontWeight::Regular));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::Button, QColor(192, 192, 192));
@@ -100,7 +100,7 @@ FrmDetail::FrmDetail(core::CalendarState& state, MainWindowLink& link, BeepSeam&
 }
 
 void FrmDetail::BuildControls() {
-    const QFont bold = UiFont(FontFace::SansCondensed, 8.25, true);
+    const QFont bold = UiFont(FontFace::SansCondensed, 8.25, FontWeight::Bold);
     const QFont plain = font();
     auto add = [&](int slot, const QString& caption, int left, int top, int width) {
         auto* l = new QLabel(caption, this);

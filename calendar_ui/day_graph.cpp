@@ -94,7 +94,7 @@ DayGraph::DayGraph(core::CalendarState& state, QWidget* parent)
     // The labels' face is a narrow serif; at their size the DejaVu serif
     // would not fit the fixed label boxes, so the window takes the size of
     // the timeline's text.
-    setFont(UiFont(FontFace::Serif, 6.75, false));
+    setFont(UiFont(FontFace::Serif, 6.75, FontWeight::Regular));
     BuildControls();
     new ActivationWatcher(this, [this] { Form_Activate(); });
 }
@@ -111,7 +111,7 @@ void DayGraph::BuildControls() {
         return p;
     };
     picTi_ = picture(120, 0, 7500, 1500);
-    picTi_->Surface().SetFont(UiFont(FontFace::Serif, 6.75, true));
+    picTi_->Surface().SetFont(UiFont(FontFace::Serif, 6.75, FontWeight::Bold));
     picTi_->setToolTip(QStringLiteral(" "));
     picEL_ = picture(7680, 0, 735, 1500);
     picAZ_ = picture(5500, 2040, 3250, 450);

@@ -9,6 +9,7 @@
 #include "astronomy/transforms.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/twips.h"
+#include "core/text_forms.h"
 
 namespace ui {
 namespace {
@@ -16,9 +17,11 @@ namespace {
 constexpr uint32_t kBgrPictureBack = 0xE0E0E0;
 constexpr double kDiscRadius = 50;  // twips
 
-QString TimeOfOffset(const astro::LocationState& loc, double hours) {
-    return QString::fromStdString(
-        astro::TimeText(loc, astro::kTimeOfDay, AdjBiasBack(TimelineOffset(hours))));
+// An event's own clock time, as the info panel and the day details show it:
+// the strip's bands end at the exact instants, and only the bars stand a
+// little right of theirs.
+QString EventTime(const astro::LocationState& loc, double hours) {
+    return core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, hours);
 }
 
 QString TwilightName(SkyBand band) {
@@ -85,9 +88,9 @@ QString StripTooltip(const DayGraphTimes& t, const astro::LocationState& loc, do
         }
     }
     const auto rowBegin = [&](int k) {
-        return TimeOfOffset(loc, t.sun[static_cast<size_t>(k)].begin);
+        return EventTime(loc, t.sun[static_cast<size_t>(k)].begin);
     };
-    const auto rowEnd = [&](int k) { return TimeOfOffset(loc, t.sun[static_cast<size_t>(k)].end); };
+    const auto rowEnd = [&](int k) { return EventTime(loc, t.sun[static_cast<size_t>(k)].end); };
     if (run->band == SkyBand::Night) return " Night ";
     if (run->band == SkyBand::Daylight) {
         QString text;
@@ -143,7 +146,7 @@ PointerReadout ReadPointer(astro::EngineState& s, const astro::LocationState& lo
     r.inRange = PointerInRange(xTwips);
     if (!r.inRange) return r;
     const double hours = PointerHours(xTwips);
-    r.time = QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, hours));
+    r.time = core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, hours);
     r.positions = loc.DstChoice == 0 || loc.DstChoice == 1;
     if (!r.positions) return r;
     r.at = PositionsAt(s, loc, selJD + hours / 24);

@@ -30,7 +30,9 @@ bool PointerInRange(double xTwips);
 // name with the time its twilight begins (a morning run) or ends (an evening
 // run), or the day's sunrise and sunset over daylight; empty above the strip.
 // A twilight that neither begins nor ends on the day shows its name alone,
-// daylight without a sunrise or sunset " Daylight ".
+// daylight without a sunrise or sunset " Daylight ". The times are the
+// events' own clock times, as the info panel and the day details write them,
+// not those of the bars' shifted places.
 QString StripTooltip(const DayGraphTimes& t, const astro::LocationState& loc, double xTwips,
                      double yTwips);
 

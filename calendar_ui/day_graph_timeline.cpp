@@ -8,6 +8,7 @@
 #include "calendar_ui/month_grid.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/twips.h"
+#include "core/text_forms.h"
 
 namespace ui {
 namespace {
@@ -191,7 +192,7 @@ TimelineView TimelineFor(const DayGraphTimes& t, int rating, bool drawStrip,
         SolunarBar b;
         b.bar = {c - 75, H - 210, c + 75, H - len, p.major ? kBgrMajor : kBgrMinorBar};
         b.time = {std::min(c + 75 - 300, 6700.0), H - len - 150,
-                  Q(astro::TimeText(loc, astro::kTimeOfDay, p.hours)),
+                  core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, p.hours),
                   first ? kBgrMajor : kBgrBlack};
         first = false;
         v.bars.push_back(b);

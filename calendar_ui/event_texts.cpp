@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astronomy/clock_text.h"
+#include "core/text_forms.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ QString EventClockText(const astro::LocationState& loc, double localJd) {
     // days off is exact, so the hours keep the instant's own precision.
     const double days = localJd - 0.5;
     const double hours = (days - std::floor(days)) * 24;
-    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, hours));
+    return core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, hours);
 }
 
 }  // namespace ui

@@ -11,7 +11,7 @@ namespace ui {
 namespace {
 
 std::string T(const astro::LocationState& loc, double hours) {
-    return astro::TimeText(loc, astro::kTimeOfDay, hours);
+    return astro::TimeText(loc, astro::TimeMode::kTimeOfDay, hours);
 }
 
 LabelView Period(const astro::SunTimesTable& sun, double hours, const std::string& text,
@@ -42,7 +42,7 @@ bool NearSunEvent(const astro::SunTimesTable& sun, double hours) {
 
 InfoPanelView InfoPanelFor(const astro::EngineState& s, const astro::LocationState& loc) {
     InfoPanelView v;
-    const std::string length = astro::TimeText(loc, astro::kDuration, s.DayLength);
+    const std::string length = astro::TimeText(loc, astro::TimeMode::kDuration, s.DayLength);
     v.dayLength.text = s.DayLength > 0 ? length : length.substr(length.empty() ? 0 : 1);
     // Without a sunrise or sunset on the day (polar night, midnight sun) the
     // figures' texts hold a stand-in time of the search, not an event.

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,9 +15,10 @@
 #include "calendar_ui/city_editor.h"
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/fonts.h"
-#include "calendar_ui/platform/input_boxes.h"
-#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/widget_input_boxes.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
+#include "core/settings.h"
 
 namespace ui {
 
@@ -30,22 +33,16 @@ struct Box {
 };
 
 constexpr Box kVsbDegLon{240, 360, 255, 720};
-constexpr Box kText0{540, 540, 510, 330};
 constexpr Box kDotLon{1065, 540, 90, 330};
-constexpr Box kText1{1170, 540, 390, 330};
 constexpr Box kVsbFracLon{1605, 360, 255, 720};
-constexpr Box kFrame0{240, 1140, 1620, 510};
+constexpr Box kLonFrame{240, 1140, 1620, 510};
 constexpr Box kVsbDegLat{2250, 360, 255, 720};
-constexpr Box kText2{2550, 540, 390, 330};
 constexpr Box kDotLat{2955, 540, 90, 330};
-constexpr Box kText3{3060, 540, 390, 330};
 constexpr Box kVsbFracLat{3495, 360, 255, 720};
-constexpr Box kFrame1{2250, 1140, 1500, 510};
+constexpr Box kLatFrame{2250, 1140, 1500, 510};
 constexpr Box kList1{4350, 360, 2460, 2250};
-constexpr Box kCombo0{240, 2100, 1200, 360};
-constexpr Box kCombo1{1500, 2100, 2640, 360};
-constexpr Box kText4{240, 2910, 4950, 360};
-constexpr Box kText5{240, 3660, 4950, 360};
+constexpr Box kStatesCombo{240, 2100, 1200, 360};
+constexpr Box kCitiesCombo{1500, 2100, 2640, 360};
 constexpr Box kDone{5460, 2730, 1350, 390};
 constexpr Box kDefault{5460, 3180, 1350, 390};
 constexpr Box kEdit{5460, 3630, 1350, 390};
@@ -70,16 +67,40 @@ QRect R(const Box& b) {
     return TwipsRect(b.left, b.top, b.width, b.height);
 }
 
-// The tooltips of the five text boxes, index 0..4, and of the options.
-constexpr const char* kTextTips[] = {" Integer Degrees of Longitude ",
-                                     " Decimal degreesof longitude = Minutes/60 ",
-                                     " Integer Degrees of Latitude ",
-                                     " Decimal Degress of Latitude = Minutes/60 ",
-                                     " Name of Location ",
-                                     " Name of current Default Location "};
-constexpr const char* kOptionTexts[] = {"W", "E", "N", "S"};
-constexpr const char* kOptionTips[] = {" Selects West Longitudes ", " Selects East Longitudes ",
-                                       " Selects North Latitudes ", " Selects South Latitudes "};
+// The text boxes in LocationText order: place, tooltip, and the names
+// centred.
+struct TextSpec {
+    Box box;
+    const char* tip;
+    bool centred;
+};
+constexpr TextSpec kTexts[] = {
+    {{540, 540, 510, 330}, " Integer Degrees of Longitude ", false},
+    {{1170, 540, 390, 330}, " Decimal degreesof longitude = Minutes/60 ", false},
+    {{2550, 540, 390, 330}, " Integer Degrees of Latitude ", false},
+    {{3060, 540, 390, 330}, " Decimal Degress of Latitude = Minutes/60 ", false},
+    {{240, 2910, 4950, 360}, " Name of Location ", true},
+    {{240, 3660, 4950, 360}, " Name of current Default Location ", true},
+};
+static_assert(std::size(kTexts) == kLocationTexts);
+
+// The options in LocationOption order, two to a frame: caption and tooltip.
+struct OptionSpec {
+    const char* text;
+    const char* tip;
+};
+constexpr OptionSpec kOptions[] = {
+    {"W", " Selects West Longitudes "},
+    {"E", " Selects East Longitudes "},
+    {"N", " Selects North Latitudes "},
+    {"S", " Selects South Latitudes "},
+};
+static_assert(std::size(kOptions) == kLocationOptions);
+
+// What a message about the city database adds: the window is of use without it.
+const char kByHand[] =
+    "\n\nThe location can still be set by hand with the bars, the W/E and N/S options and the "
+    "time-zone list.";
 
 ClassicScrollBar* DegreeBar(int top, QWidget* parent, const Box& box) {
     auto* bar = new ClassicScrollBar(top, 0, parent);
@@ -99,22 +120,14 @@ FrmLocation::FrmLocation(core::CalendarState& state, MainWindowLink& link, core:
       link_(link),
       files_(std::move(files)),
       cities_(std::make_unique<core::SqliteConnection>(QStringLiteral("tarnwick.location.cities"))),
-      ownMessages_(std::make_unique<WidgetMessageBoxes>(this)),
-      ownInputs_(std::make_unique<WidgetInputBoxes>(this)) {
-    messages_ = ownMessages_.get();
-    inputs_ = ownInputs_.get();
+      messages_(link_.MessagesOver(*this)) {
     setWindowTitle(QStringLiteral("User Location"));
-    setFont(UiFont(FontFace::Sans, 8.25, false));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Regular));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     BuildControls();
 }
 
 FrmLocation::~FrmLocation() = default;
-
-void FrmLocation::SetSeams(core::MessageBoxes* messages, core::InputBoxes* inputs) {
-    messages_ = messages ? messages : ownMessages_.get();
-    inputs_ = inputs ? inputs : ownInputs_.get();
-}
 
 core::MessageBoxes& FrmLocation::Messages() {
     return *messages_;
@@ -136,15 +149,14 @@ void FrmLocation::BuildControls() {
     vsbDegLat_ = DegreeBar(90, this, kVsbDegLat);
     vsbFracLat_ = DegreeBar(99, this, kVsbFracLat);
 
-    const Box textBoxes[] = {kText0, kText1, kText2, kText3, kText4, kText5};
     for (size_t i = 0; i < text_.size(); ++i) {
         auto* t = new QLineEdit(this);
-        t->setGeometry(R(textBoxes[i]));
-        t->setToolTip(QString::fromLatin1(kTextTips[i]));
-        if (i >= 4) t->setAlignment(Qt::AlignCenter);
+        t->setGeometry(R(kTexts[i].box));
+        t->setToolTip(QString::fromLatin1(kTexts[i].tip));
+        if (kTexts[i].centred) t->setAlignment(Qt::AlignCenter);
         text_[i] = t;
     }
-    text_[5]->setMaxLength(50);
+    Text(LocationText::DefaultName)->setMaxLength(50);
 
     // Each number box shows its bar's value once the value has changed (not
     // while the thumb is dragged); what is typed into it is never read.
@@ -153,15 +165,15 @@ void FrmLocation::BuildControls() {
     }
     ShowBarValues();
 
-    const Box frames[] = {kFrame0, kFrame1};
+    const Box frames[] = {kLonFrame, kLatFrame};
     for (size_t f = 0; f < frames_.size(); ++f) {
         frames_[f] = new QGroupBox(this);
         frames_[f]->setGeometry(R(frames[f]));
         for (size_t k = 0; k < 2; ++k) {
             const size_t i = f * 2 + k;
-            auto* o = new QRadioButton(QString::fromLatin1(kOptionTexts[i]), frames_[f]);
+            auto* o = new QRadioButton(QString::fromLatin1(kOptions[i].text), frames_[f]);
             o->setGeometry(R(k == 0 ? kOptionLeft : kOptionRight));
-            o->setToolTip(QString::fromLatin1(kOptionTips[i]));
+            o->setToolTip(QString::fromLatin1(kOptions[i].tip));
             options_[i] = o;
         }
     }
@@ -171,13 +183,15 @@ void FrmLocation::BuildControls() {
     list1_->setToolTip(QStringLiteral(" Click on Desired Time Zone "));
     connect(list1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
 
-    const Box combos[] = {kCombo0, kCombo1};
+    const Box combos[] = {kStatesCombo, kCitiesCombo};
+    static_assert(std::size(combos) == kCityLists);
     for (size_t i = 0; i < combo_.size(); ++i) {
         auto* c = new QComboBox(this);
         c->setGeometry(R(combos[i]));
         c->setMaxVisibleItems(20);
         // A choice from the list, not a filling by the window's own code.
-        connect(c, &QComboBox::activated, this, [this, i] { Combo_Click(static_cast<int>(i)); });
+        const auto list = static_cast<CityList>(i);
+        connect(c, &QComboBox::activated, this, [this, list] { Combo_Click(list); });
         combo_[i] = c;
     }
 
@@ -194,10 +208,26 @@ void FrmLocation::BuildControls() {
     connect(cmdEdit_, &QPushButton::clicked, this, &FrmLocation::cmdEdit_Click);
 
     // Done comes first in the tab order, then the controls as laid out.
-    QWidget* order[] = {closeLocation_, vsbDegLon_,  text_[0],    text_[1],    vsbFracLon_,
-                        options_[0],    options_[1], vsbDegLat_,  text_[2],    text_[3],
-                        vsbFracLat_,    options_[2], options_[3], list1_,      combo_[0],
-                        combo_[1],      text_[4],    text_[5],    cmdDefault_, cmdEdit_};
+    QWidget* order[] = {closeLocation_,
+                        vsbDegLon_,
+                        Text(LocationText::DegLon),
+                        Text(LocationText::FracLon),
+                        vsbFracLon_,
+                        SSOption(LocationOption::West),
+                        SSOption(LocationOption::East),
+                        vsbDegLat_,
+                        Text(LocationText::DegLat),
+                        Text(LocationText::FracLat),
+                        vsbFracLat_,
+                        SSOption(LocationOption::North),
+                        SSOption(LocationOption::South),
+                        list1_,
+                        Combo(CityList::States),
+                        Combo(CityList::Cities),
+                        Text(LocationText::Name),
+                        Text(LocationText::DefaultName),
+                        cmdDefault_,
+                        cmdEdit_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -219,18 +249,22 @@ void FrmLocation::Open(int slot) {
     raise();
     activateWindow();
     Form_Activate();
+    // Done is first in the tab order: Enter right after opening keeps the
+    // stored location as it is.
+    closeLocation_->setFocus(Qt::TabFocusReason);
     setWindowTitle(QStringLiteral("Location #") + QString::number(slot) + u' ');
 }
 
 void FrmLocation::Form_Load() {
     LocFormLoading = true;
-    state_.selection.SkipRefresh = -1;
+    state_.selection.SkipRefresh = core::kFillingLocationLists;
     setWindowTitle(QStringLiteral("User Location"));
     selState_.clear();
     selCity_.clear();
     citiesMessageShown_ = false;
-    combo_[0]->clear();
-    combo_[1]->clear();
+    saveFailureShown_ = false;
+    Combo(CityList::States)->clear();
+    Combo(CityList::Cities)->clear();
     list1_->clear();
     for (const core::ZoneRow& row : core::ZoneRows()) {
         auto* item = new QListWidgetItem(row.text, list1_);
@@ -242,53 +276,68 @@ void FrmLocation::Form_Load() {
 void FrmLocation::Form_Activate() {
     Populate();
     LocFormLoading = false;
-    state_.selection.SkipRefresh = -1;
+    state_.selection.SkipRefresh = core::kFillingLocationLists;
     if (OpenCities()) {
         FillStates();
     } else {
-        combo_[0]->clear();
+        Combo(CityList::States)->clear();
     }
     state_.selection.SkipRefresh = 0;
 }
 
 bool FrmLocation::OpenCities() {
     QSqlError e = core::EnsureUserCityDatabase(files_);
-    if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user);
+    core::CityDbFault fault = core::CityDbFault::None;
+    if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user, &fault);
     if (!e.isValid()) return true;
-    if (!citiesMessageShown_) {
-        citiesMessageShown_ = true;
-        Messages().Show(e.text() + QStringLiteral("\n\nThe location can still be set by hand with "
-                                                  "the bars, the W/E and N/S options and the "
-                                                  "time-zone list."),
-                        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+    if (citiesMessageShown_) return false;
+    citiesMessageShown_ = true;
+    // The user's copy itself cannot serve (damaged, crafted): a fresh one
+    // from the installed copy can, and the old one is kept for what the user
+    // added to it.
+    if (fault == core::CityDbFault::FileUnusable && QFileInfo(files_.installed).isFile()) {
+        const QString kept = core::FreeKeptCityDbPath(files_);
+        const core::MessageAnswer a = Messages().Show(
+            e.text() +
+                QStringLiteral("\n\nMake the city database again from the copy installed with "
+                               "the program? The file as it is now is kept as %1.")
+                    .arg(QDir::toNativeSeparators(kept)),
+            QString(), core::MessageButtons::kYesNo, core::MessageIcon::kWarning);
+        if (a != core::MessageAnswer::kYes) return false;
+        e = core::RemakeUserCityDatabase(files_, kept);
+        if (!e.isValid()) e = core::OpenCityDatabase(*cities_, files_.user);
+        if (!e.isValid()) return true;
     }
+    Messages().Show(e.text() + QLatin1String(kByHand), QString(), core::MessageButtons::kOk,
+                    core::MessageIcon::kWarning);
     return false;
 }
 
 void FrmLocation::FillStates() {
     QStringList states;
     if (QSqlError e = core::StatesQuery(cities_->Database(), &states); e.isValid()) {
-        Messages().Show(
-            QStringLiteral("The states of the city database could not be read: %1").arg(e.text()),
-            QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+        Messages().Show(QStringLiteral("The states of the city database could not be read: %1")
+                            .arg(core::TroubleText(e)),
+                        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
     }
-    combo_[0]->clear();
-    combo_[0]->addItems(states);
+    QComboBox* statesList = Combo(CityList::States);
+    statesList->clear();
+    statesList->addItems(states);
     // The state last chosen stays chosen while the database still has it;
     // the cities of a state that is gone are gone with it.
     const int at = selState_.isEmpty() ? -1 : static_cast<int>(states.indexOf(selState_));
-    combo_[0]->setCurrentIndex(at);
+    statesList->setCurrentIndex(at);
     if (at < 0 && !selState_.isEmpty()) {
         selState_.clear();
-        combo_[1]->clear();
+        Combo(CityList::Cities)->clear();
     }
 }
 
 void FrmLocation::ShowBarValues() {
-    text_[0]->setText(core::Pad(vsbDegLon_->Value()));
-    text_[1]->setText(core::PadFrac(vsbFracLon_->Value()));
-    text_[2]->setText(core::PadFrac(vsbDegLat_->Value()));
-    text_[3]->setText(core::PadFrac(vsbFracLat_->Value()));
+    Text(LocationText::DegLon)->setText(core::Pad(vsbDegLon_->Value()));
+    Text(LocationText::FracLon)->setText(core::PadFrac(vsbFracLon_->Value()));
+    Text(LocationText::DegLat)->setText(core::PadFrac(vsbDegLat_->Value()));
+    Text(LocationText::FracLat)->setText(core::PadFrac(vsbFracLat_->Value()));
 }
 
 void FrmLocation::SetLongitudeBars(core::DegreeBars bars) {
@@ -309,45 +358,48 @@ void FrmLocation::Populate() {
     const core::StoredLocations& stored = state_.settings.Locations;
     const int slot = state_.current.CurLoc;
     SetLongitudeBars(core::SplitDegrees(stored.LocLong[slot]));
-    options_[stored.LocLong[slot] < 0 ? 1 : 0]->setChecked(true);
-    options_[stored.LocLat[slot] < 0 ? 3 : 2]->setChecked(true);
+    SSOption(stored.LocLong[slot] < 0 ? LocationOption::East : LocationOption::West)
+        ->setChecked(true);
+    SSOption(stored.LocLat[slot] < 0 ? LocationOption::South : LocationOption::North)
+        ->setChecked(true);
     SetLatitudeBars(core::SplitDegrees(stored.LocLat[slot]));
     // A bar already at the stored value does not change; its box shows it
     // all the same, whatever was typed there.
     ShowBarValues();
     SelectZoneRow(stored.LocTZ[slot]);
-    text_[4]->setText(stored.LocName[slot]);
-    text_[5]->setText(stored.LocName[state_.settings.DefLoc]);
+    Text(LocationText::Name)->setText(stored.LocName[slot]);
+    Text(LocationText::DefaultName)->setText(stored.LocName[state_.settings.DefLoc]);
 }
 
-void FrmLocation::Combo_Click(int index) {
-    if (state_.selection.SkipRefresh == -1) return;
-    if (index == 0) {
+void FrmLocation::Combo_Click(CityList list) {
+    if (state_.selection.SkipRefresh == core::kFillingLocationLists) return;
+    QComboBox* cities = Combo(CityList::Cities);
+    if (list == CityList::States) {
         state_.selection.SkipRefresh = 0;
-        selState_ = combo_[0]->currentText();
+        selState_ = Combo(CityList::States)->currentText();
         std::vector<core::CityRecord> records;
         QSqlError e = cities_->IsOpen()
                           ? core::StateCitiesQuery(cities_->Database(), selState_, &records)
                           : QSqlError();
-        combo_[1]->clear();
+        cities->clear();
         for (const core::CityRecord& r : records)
-            combo_[1]->addItem(r.City.toString());
-        combo_[1]->setCurrentIndex(-1);
+            cities->addItem(r.City.toString());
+        cities->setCurrentIndex(-1);
         if (e.isValid()) {
-            Messages().Show(
-                QStringLiteral("The cities of %1 could not be read: %2").arg(selState_, e.text()),
-                QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
+            Messages().Show(QStringLiteral("The cities of %1 could not be read: %2")
+                                .arg(selState_, core::TroubleText(e)),
+                            QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
         }
         return;
     }
 
-    selCity_ = combo_[1]->currentText();
+    selCity_ = cities->currentText();
     if (selCity_.isEmpty() || !cities_->IsOpen()) return;
     std::vector<core::CityRecord> records;
     if (QSqlError e = core::CityRecordQuery(cities_->Database(), selState_, selCity_, &records);
         e.isValid()) {
         Messages().Show(QStringLiteral("The record of %1, %2 could not be read: %3")
-                            .arg(selCity_, selState_, e.text()),
+                            .arg(selCity_, selState_, core::TroubleText(e)),
                         QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
         return;
     }
@@ -364,19 +416,40 @@ void FrmLocation::Combo_Click(int index) {
     }
     SetLongitudeBars(place.longitude);
     SetLatitudeBars(place.latitude);
-    options_[place.west ? 0 : 1]->setChecked(true);
-    options_[place.south ? 3 : 2]->setChecked(true);
+    SSOption(place.west ? LocationOption::West : LocationOption::East)->setChecked(true);
+    SSOption(place.south ? LocationOption::South : LocationOption::North)->setChecked(true);
     state_.settings.Locations.LocName[state_.current.CurLoc] = selCity_;
+    pickingCity_ = true;
     SelectZoneRow(place.zoneHours);  // stores the zone at once
-    text_[4]->setText(selCity_ + QStringLiteral(", ") + combo_[0]->currentText());
+    pickingCity_ = false;
+    SaveStoredLocations(TellFailure::kOnce);
+    Text(LocationText::Name)
+        ->setText(selCity_ + QStringLiteral(", ") + Combo(CityList::States)->currentText());
 }
 
 void FrmLocation::List1_Click() {
     if (LocFormLoading) return;
     const QListWidgetItem* item = list1_->currentItem();
     if (!item) return;
-    state_.settings.Locations.LocTZ[state_.current.CurLoc] =
-        static_cast<int16_t>(item->data(Qt::UserRole).toInt());
+    int16_t& stored = state_.settings.Locations.LocTZ[state_.current.CurLoc];
+    const auto zone = static_cast<int16_t>(item->data(Qt::UserRole).toInt());
+    // Showing the stored location selects the stored zone's row again.
+    if (zone == stored) return;
+    stored = zone;
+    if (!pickingCity_) SaveStoredLocations(TellFailure::kOnce);
+}
+
+void FrmLocation::SaveStoredLocations(TellFailure tell) {
+    core::IniSettingsStore store;
+    if (core::SaveLocations(store, state_.settings)) return;
+    if (tell == TellFailure::kOnce && saveFailureShown_) return;
+    saveFailureShown_ = true;
+    Messages().Show(
+        QStringLiteral("The locations could not be saved in %1, so what was stored here would be "
+                       "lost if the program ended now. It stays in use, and is saved again with "
+                       "the next location stored and at exit.")
+            .arg(QDir::toNativeSeparators(store.Folder())),
+        QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
 }
 
 void FrmLocation::CloseLocation_Click() {
@@ -388,9 +461,10 @@ void FrmLocation::CloseLocation_Click() {
         Messages().Show(why, QString(), core::MessageButtons::kOk, core::MessageIcon::kWarning);
         return;
     }
-    stored.LocLong[slot] = core::JoinDegrees(lon, options_[1]->isChecked());
-    stored.LocLat[slot] = core::JoinDegrees(lat, options_[3]->isChecked());
-    stored.LocName[slot] = text_[4]->text();
+    stored.LocLong[slot] = core::JoinDegrees(lon, SSOption(LocationOption::East)->isChecked());
+    stored.LocLat[slot] = core::JoinDegrees(lat, SSOption(LocationOption::South)->isChecked());
+    stored.LocName[slot] = Text(LocationText::Name)->text();
+    SaveStoredLocations(TellFailure::kAlways);
 
     closing_ = true;
     close();
@@ -408,8 +482,10 @@ void FrmLocation::CloseLocation_Click() {
 
 void FrmLocation::CmdDefault_Click() {
     state_.settings.DefLoc = state_.current.CurLoc;
-    state_.settings.Locations.LocName[state_.current.CurLoc] = text_[4]->text();
-    text_[5]->setText(state_.settings.Locations.LocName[state_.current.CurLoc]);
+    state_.settings.Locations.LocName[state_.current.CurLoc] = Text(LocationText::Name)->text();
+    Text(LocationText::DefaultName)
+        ->setText(state_.settings.Locations.LocName[state_.current.CurLoc]);
+    SaveStoredLocations(TellFailure::kAlways);
 }
 
 void FrmLocation::cmdEdit_Click() {
@@ -419,9 +495,7 @@ void FrmLocation::cmdEdit_Click() {
         return;
     }
     editor_.reset();
-    editor_ =
-        std::make_unique<EditDB>(files_, messages_ == ownMessages_.get() ? nullptr : messages_,
-                                 inputs_ == ownInputs_.get() ? nullptr : inputs_);
+    editor_ = std::make_unique<EditDB>(files_, link_);
     editor_->Open();
 }
 

@@ -6,7 +6,10 @@
 // it is the window's only way out, and it enables the main window again.
 //
 // The zone, and a chosen city's name, are stored in the slot at once; the
-// coordinates and a typed name only at Done. Coming back from another of the
+// coordinates and a typed name only at Done. Each store writes the stored
+// locations to the settings file as well, so that they survive a crash; a
+// write that fails is told, and the locations stay in use and are written
+// again with the next store and at exit. Coming back from another of the
 // program's windows (the city-database editor) shows the stored location
 // again; coming back from another program changes nothing.
 
@@ -18,7 +21,6 @@
 #include "calendar_ui/platform/classic_scroll_bar.h"
 #include "core/calendar_state.h"
 #include "core/city_database.h"
-#include "core/input_box.h"
 #include "core/location_edit.h"
 #include "core/message_box.h"
 
@@ -34,6 +36,18 @@ namespace ui {
 class ActivationWatcher;
 class EditDB;
 
+// The location window's text boxes: the number beside each of the four bars,
+// the name of the location edited and the name of the default location.
+enum class LocationText { DegLon, FracLon, DegLat, FracLat, Name, DefaultName };
+inline constexpr int kLocationTexts = 6;
+// Its options: W and E in the longitude frame, N and S in the latitude frame.
+enum class LocationOption { West, East, North, South };
+inline constexpr int kLocationOptions = 4;
+// Its lists from the city database: the states, and the cities of the state
+// chosen.
+enum class CityList { States, Cities };
+inline constexpr int kCityLists = 2;
+
 class FrmLocation : public QWidget {
     Q_OBJECT
   public:
@@ -44,14 +58,10 @@ class FrmLocation : public QWidget {
     // activation, and the caption "Location #n ".
     void Open(int slot);
 
-    // The message and input boxes of this window and its editor; a test puts
-    // its own in place (null: the window's own).
-    void SetSeams(core::MessageBoxes* messages, core::InputBoxes* inputs);
-
     void Form_Load();
     void Form_Activate();
     void Populate();
-    void Combo_Click(int index);
+    void Combo_Click(CityList list);
     void List1_Click();
     void CloseLocation_Click();
     void CmdDefault_Click();
@@ -62,10 +72,12 @@ class FrmLocation : public QWidget {
     ClassicScrollBar* VsbFracLon() const { return vsbFracLon_; }
     ClassicScrollBar* VsbDegLat() const { return vsbDegLat_; }
     ClassicScrollBar* VsbFracLat() const { return vsbFracLat_; }
-    QLineEdit* Text(int index) const { return text_.at(static_cast<size_t>(index)); }
-    QRadioButton* SSOption(int index) const { return options_.at(static_cast<size_t>(index)); }
+    QLineEdit* Text(LocationText box) const { return text_.at(static_cast<size_t>(box)); }
+    QRadioButton* SSOption(LocationOption option) const {
+        return options_.at(static_cast<size_t>(option));
+    }
     QListWidget* List1() const { return list1_; }
-    QComboBox* Combo(int index) const { return combo_.at(static_cast<size_t>(index)); }
+    QComboBox* Combo(CityList list) const { return combo_.at(static_cast<size_t>(list)); }
     QPushButton* CloseLocation() const { return closeLocation_; }
     QPushButton* CmdDefault() const { return cmdDefault_; }
     QPushButton* CmdEdit() const { return cmdEdit_; }
@@ -85,21 +97,26 @@ class FrmLocation : public QWidget {
     void SelectZoneRow(int zoneHours);
     bool OpenCities();
     void FillStates();
+    // Writes the stored locations to the settings file. A failure is told
+    // always (Done, Make Default) or once per opening (what is stored at
+    // once, as the zone list's rows change).
+    enum class TellFailure { kAlways, kOnce };
+    void SaveStoredLocations(TellFailure tell);
 
     core::CalendarState& state_;
     MainWindowLink& link_;
     core::CityDbFiles files_;
     std::unique_ptr<core::SqliteConnection> cities_;
-    std::unique_ptr<core::MessageBoxes> ownMessages_;
-    std::unique_ptr<core::InputBoxes> ownInputs_;
-    core::MessageBoxes* messages_ = nullptr;
-    core::InputBoxes* inputs_ = nullptr;
+    // The message boxes over this window, made by the link.
+    std::unique_ptr<core::MessageBoxes> messages_;
     std::unique_ptr<EditDB> editor_;
     ActivationWatcher* activation_ = nullptr;
 
     bool LocFormLoading = false;
     bool citiesMessageShown_ = false;  // the missing database is told once per opening
     bool closing_ = false;             // Done is closing the window
+    bool pickingCity_ = false;         // a city choice stores its zone and name, written once
+    bool saveFailureShown_ = false;    // a failed write of what is stored at once was told
     QString selState_;                 // SelState
     QString selCity_;                  // SelCity
 
@@ -107,11 +124,11 @@ class FrmLocation : public QWidget {
     ClassicScrollBar* vsbFracLon_ = nullptr;
     ClassicScrollBar* vsbDegLat_ = nullptr;
     ClassicScrollBar* vsbFracLat_ = nullptr;
-    std::array<QLineEdit*, 6> text_{};
-    std::array<QRadioButton*, 4> options_{};
-    std::array<QGroupBox*, 2> frames_{};
+    std::array<QLineEdit*, kLocationTexts> text_{};
+    std::array<QRadioButton*, kLocationOptions> options_{};
+    std::array<QGroupBox*, 2> frames_{};  // longitude, latitude
     QListWidget* list1_ = nullptr;
-    std::array<QComboBox*, 2> combo_{};
+    std::array<QComboBox*, kCityLists> combo_{};
     QPushButton* closeLocation_ = nullptr;
     QPushButton* cmdDefault_ = nullptr;
     QPushButton* cmdEdit_ = nullptr;

@@ -71,9 +71,9 @@ void PaintLunarChart(PictureSurface& picture, const LunarChart& chart,
     const double yb = chart.baseline;
     picture.Line(at(0, yb), at(chart.width, yb), black);
 
-    const QFont labels = DetailFont(FontFace::Sans, 8.25, true, detail);
+    const QFont labels = DetailFont(FontFace::Sans, 8.25, FontWeight::Bold, detail);
     // The condensed face keeps each day's number within its step.
-    const QFont numbers = DetailFont(FontFace::SansCondensed, 8.25, true, detail);
+    const QFont numbers = DetailFont(FontFace::SansCondensed, 8.25, FontWeight::Bold, detail);
     const QFontMetricsF labelMetrics(labels);
     const auto label = [&](const char* text, double x, double y) {
         const QString t = QString::fromLatin1(text);

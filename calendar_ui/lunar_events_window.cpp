@@ -1,15 +1,14 @@
 #include "calendar_ui/lunar_events_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/window_placement.h"
 #include "calendar_ui/printout.h"
 #include "core/month_model.h"
 
@@ -26,14 +25,6 @@ constexpr double kPrintTopTwips = kPicTop + 200;
 
 }  // namespace
 
-void CentreOnScreen(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect s = screen->geometry();
-    window->move(s.left() + s.width() / 2 - window->width() / 2,
-                 s.top() + s.height() / 2 - window->height() / 2);
-}
-
 FrmGlance::FrmGlance(core::CalendarState& state, MainWindowLink& link)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -45,7 +36,7 @@ FrmGlance::FrmGlance(core::CalendarState& state, MainWindowLink& link)
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::Button, QColor(192, 192, 192));
     setPalette(grey);
-    setFont(UiFont(FontFace::Sans, 8.25, true));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Bold));
 
     pic_ = new PictureBox(this, false);
     pic_->Place(TwipsRect(kPicLeft, kPicTop, kChartWidthTwips, kChartHeightTwips));
@@ -96,7 +87,7 @@ bool FrmGlance::PrintChart() {
     // line before and after it.
     const QString title = windowTitle();
     const QStringList lines{QString(), title, QString()};
-    const QFont font = UiFont(FontFace::Sans, 10, true);
+    const QFont font = UiFont(FontFace::Sans, 10, FontWeight::Bold);
     const QSizeF text = TextLinesSize(lines, font);
     const QSizeF page(std::max(chart.width(), text.width()),
                       std::max(top + chart.height(), text.height()));

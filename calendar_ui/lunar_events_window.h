@@ -53,8 +53,4 @@ class FrmGlance : public QWidget {
     QPushButton* cmd1_;
 };
 
-// Centres a window on the primary screen, as the chart and the month table
-// do when they load.
-void CentreOnScreen(QWidget* window);
-
 }  // namespace ui

@@ -32,12 +32,26 @@ enum class MenuCommand {
     About,
 };
 
+// The menus that hold items; None for an item that is a command.
+enum class Submenu {
+    None,
+    Functions,
+    Options,
+    TimeFormats,
+    Mouse,
+    PAngle,
+    Locations,
+    SelectLocation,
+    EditLocation,
+    Help,
+};
+
 struct MenuItemSpec {
     int depth = 0;        // 0 on the menu bar, 1 in its menu, 2 in a submenu
     QString name;         // control name; items of an array as "DST(0)", "DLoc(10)"
     QString caption;      // with its access key ("E&xit")
     int helpContext = 0;  // help topic of the item; 0 takes its menu's
-    bool submenu = false;
+    Submenu submenu = Submenu::None;
     bool checkable = false;
     // False for the commands that open a companion window: greyed until the
     // window's command is given to the main window.

@@ -1,12 +1,13 @@
-// The main window: its load and activation, the month refresh that every
-// change of month, year, location or option ends in, the info panel and the
-// moon picture of the selected day, and the window half of applying a
-// location.
+// The main window: its load and activation, the month grid that the month
+// refresh paints with the selection frame, the phase legend, and the window
+// half of applying a location. The refresh itself, the info panel and the
+// moon picture, which the companion windows ask for through the link, are in
+// main_window_link.cpp.
 #include "calendar_ui/main_window.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -15,20 +16,16 @@
 
 #include "astronomy/clock_text.h"
 #include "astronomy/moon_day.h"
-#include "astronomy/sun_day.h"
 #include "calendar_ui/help_window.h"
-#include "calendar_ui/info_panel.h"
 #include "calendar_ui/main_window_layout.h"
-#include "calendar_ui/moon_picture.h"
 #include "calendar_ui/pictures.h"
 #include "calendar_ui/platform/activation.h"
-#include "calendar_ui/platform/busy_pointer.h"
-#include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
-#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
 #include "core/month_model.h"
 #include "core/month_navigation.h"
+#include "core/text_forms.h"
 #include "core/window_position.h"
 
 namespace ui {
@@ -42,7 +39,7 @@ FrmCalendar::FrmCalendar(core::CalendarState& state, const Clock& clock, QWidget
     grey.setColor(QPalette::Window, kFormGrey);
     grey.setColor(QPalette::Button, kFormGrey);
     setPalette(grey);
-    setFont(UiFont(FontFace::Sans, 8.25, true));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Bold));
 
     for (int r = 1; r <= 4; ++r)
         ratingPictures_[r] = RatingPicture(r);
@@ -88,8 +85,8 @@ void FrmCalendar::Form_Load() {
     SetPhaseLegend();
 
     // Today's month; the year bar's change runs the first month refresh, and
-    // where the bar already stands at the year (1900, its value at design
-    // time) the refresh runs all the same.
+    // where the bar already stands at the year (1900, the value it is built
+    // with) the refresh runs all the same.
     core::Selection& sel = state_.selection;
     core::SelectMonthOfToday(sel, Today());
     if (vsbYear_->Value() == sel.CalYear) {
@@ -114,36 +111,6 @@ void FrmCalendar::Form_Activate() {
     astro::MoonDayFigures(state_.engine, state_.location, sel.HourBarUT, sel.SelJD);
     ++engineRuns_;
     DrawMoonPhase();
-}
-
-void FrmCalendar::ShowMonth() {
-    if (state_.selection.SkipRefresh == 1) {
-        state_.selection.SkipRefresh = 0;
-        return;
-    }
-    core::Selection& sel = state_.selection;
-    Label(MainLabel::Year)->setText(QString::number(sel.CalYear));
-    Label(MainLabel::Month)->setText(core::MonthAbbrev(sel.CalMonth));
-    PaintMonthGrid();
-
-    const core::MonthModel& m = state_.month;
-    // The day line stays with the cell hovered last, which now shows a day
-    // of this month, or one of another month that takes no hover.
-    if (sel.LastHoverCell >= 0) {
-        const std::string line =
-            CellDayLineText(sel.LastHoverCell, m.FirstCell, m.MonthDays,
-                            m.MonthFirstDOY[static_cast<size_t>(sel.CalMonth)], m.Year.YearLength);
-        Label(MainLabel::DayLine)->setText(Q(line));
-        if (line.empty()) sel.LastHoverCell = -1;
-    }
-    sel.CalDay = sel.SelCell - m.FirstCell + 1;
-    core::SetSelectedJulianDay(state_);
-    astro::SunDayFigures(state_.engine, state_.location, sel.SelJD);
-    astro::MoonDayFigures(state_.engine, state_.location, sel.HourBarUT, sel.SelJD);
-    ++engineRuns_;
-    DoLabels();
-    DrawMoonPhase();
-    emit MonthShown();
 }
 
 void FrmCalendar::PaintMonthGrid() {
@@ -195,67 +162,12 @@ void FrmCalendar::SetPhaseLegend() {
             PhasePicture(legend.icons[static_cast<size_t>(phase)]);
 }
 
-void FrmCalendar::DoLabels() {
-    const InfoPanelView v = InfoPanelFor(state_.engine, state_.location);
-    const QFont face = font();
-    const QFont condensed = UiFont(FontFace::SansCondensed, 8.25, true);
-    // A text wider than its label (most times of the 12-hour clock in the
-    // Sun's and the Moon's frames, the first major of a day whose transit is
-    // estimated, "*11:32 PM*") takes the condensed face, so that no
-    // character is cut off at the label's edges, whatever the screen's
-    // scale makes of the letters' fractions of a pixel.
-    auto show = [&](QLabel* l, const QString& text) {
-        const bool fits = QFontMetricsF(face).horizontalAdvance(text) <= l->contentsRect().width();
-        l->setFont(fits ? face : condensed);
-        l->setText(text);
-    };
-    auto apply = [&](QLabel* l, const LabelView& lv) {
-        show(l, Q(lv.text));
-        SetTextColor(l, lv.colorBgr);
-    };
-    show(Label(MainLabel::DayLength), Q(v.dayLength.text));
-    show(Label(MainLabel::Sunrise), Q(v.sunrise.text));
-    show(Label(MainLabel::Sunset), Q(v.sunset.text));
-    apply(Label(MainLabel::MoonLine), v.moonLine);
-    apply(Label(MainLabel::Major1), v.major1);
-    apply(Label(MainLabel::Major2), v.major2);
-    apply(Label(MainLabel::Minor1), v.minor1);
-    apply(Label(MainLabel::Minor2), v.minor2);
-    show(Label(MainLabel::MoonLeftCaption), Q(v.moonLeftCaption));
-    show(Label(MainLabel::MoonLeftTime), Q(v.moonLeftTime));
-    show(Label(MainLabel::MoonRightCaption), Q(v.moonRightCaption));
-    show(Label(MainLabel::MoonRightTime), Q(v.moonRightTime));
-}
-
-void FrmCalendar::DrawMoonPhase() {
-    const astro::EngineState& e = state_.engine;
-    MoonPictureFigures f;
-    f.MoonWaxing = e.MoonWaxing;
-    f.SouthernHemisphere = state_.location.SouthernHemisphere;
-    f.MoonAltitude = e.AzAlt[2][2];
-    f.MoonParAngle = e.MoonParAngle;
-    f.ParallacticAngle = state_.settings.ParallacticAngle;
-    const MoonPictureTarget target{&picM_->Surface(), &toPict_->Surface()};
-    bool turned = false;
-    if (MoonPictureTurns(target, f)) {
-        // The pixel-by-pixel turn is the slow part.
-        BusyPointer busy;
-        turned = ui::DrawMoonPhase(target, f, e.MoonIllumPercent,
-                                   static_cast<uint32_t>(state_.settings.MoonColor));
-    } else {
-        turned = ui::DrawMoonPhase(target, f, e.MoonIllumPercent,
-                                   static_cast<uint32_t>(state_.settings.MoonColor));
-    }
-    toPict_->setVisible(turned);
-    picM_->Refresh();
-    toPict_->Refresh();
-}
-
 void FrmCalendar::ShowLocation(const core::CalendarState& state) {
     // The daylight-saving checks; the hour label with the bar's time of day.
     vsbHour_->update();
     Label(MainLabel::HourBar)
-        ->setText(Q(astro::TimeText(state.location, astro::kTimeOfDay, vsbHour_->Value() / 60.0)));
+        ->setText(core::QtTimeText(state.location, astro::TimeMode::kTimeOfDay,
+                                   vsbHour_->Value() / 60.0));
     // The bar's time under the zone just applied, so that the refresh that
     // follows computes the hour the bar shows.
     UpdateHourBarUT();

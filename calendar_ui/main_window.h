@@ -12,7 +12,6 @@
 // month_grid.h, info_panel.h, moon_picture.h, day_selection.h and
 // main_menus.h; the window applies them.
 
-#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -80,9 +79,6 @@ struct MainMenus {
     QActionGroup* mouseGroup = nullptr;
     QActionGroup* pangleGroup = nullptr;
     QActionGroup* dlocGroup = nullptr;
-    // Every item by its control name ("mnuExit", "DST(1)"); a submenu by
-    // its menu action.
-    QHash<QString, QAction*> byName;
 };
 
 class FrmCalendar : public QMainWindow, public MainWindowLink {
@@ -99,27 +95,35 @@ class FrmCalendar : public QMainWindow, public MainWindowLink {
     void Form_Load();
     void Form_Activate();
 
-    // The month refresh and its parts.
+    // The link the companion windows receive (main_window_link.cpp).
+    // The month refresh; the info panel and the moon picture of the last
+    // figures on this window.
     void ShowMonth() override;
+    void DoLabels() override;
+    void DrawMoonPhase() override;
+    void ApplyLocation() override;
+    int YearBar() const override;
+    void SetYearBar(int year) override;
+    void HourBarToNoon() override;
+    // The printer set-up ("Printer Setup") that every printout shows first,
+    // the message boxes this window shows, and boxes that stand over another
+    // window of the program.
+    PrinterSetupSeam& PrintDialog() override;
+    core::MessageBoxes& Messages() override;
+    std::unique_ptr<core::MessageBoxes> MessagesOver(QWidget& window) override;
+    std::unique_ptr<core::InputBoxes> InputsOver(QWidget& window) override;
+    void SetMainEnabled(bool enabled) override;
+    QRect MainGeometry() const override;
+    QWidget* MainWidget() override;
+
+    // The parts of the month refresh.
     void PaintMonthGrid();
     void MarkDayCell(int cell);
     // Takes the selection frame off a cell: the cell's picture as it was
     // before the frame was drawn.
     void UnmarkDayCell(int cell);
     void SetPhaseLegend();
-    void DoLabels() override;
-    // The moon picture of the last figures on this window.
-    void DrawMoonPhase() override;
 
-    // The rest of the link the companion windows receive.
-    void ApplyLocation() override;
-    int YearBar() const override;
-    void SetYearBar(int year) override;
-    void HourBarToNoon() override;
-    core::MessageBoxes& Messages() override { return *messages_; }
-    void SetMainEnabled(bool enabled) override;
-    QRect MainGeometry() const override { return frameGeometry(); }
-    QWidget* MainWidget() override { return this; }
     // The commands that open the companion windows; the menu items of those
     // set are enabled.
     void SetCompanions(CompanionCommands commands);
@@ -192,13 +196,10 @@ class FrmCalendar : public QMainWindow, public MainWindowLink {
     const MainMenus& Menus() const { return menus_; }
     // The help file named at load.
     QString HelpFile() const { return helpFile_; }
-    // The printer set-up ("Printer Setup") that every printout shows first;
-    // a test puts its own in place.
-    PrinterSetupSeam& PrintDialog() override { return *printDialog_; }
+    // A test's own printer set-up and message boxes in place of the window's.
     void SetPrintDialog(std::unique_ptr<PrinterSetupSeam> dialog) {
         printDialog_ = std::move(dialog);
     }
-    // The message boxes this window shows; a test puts its own in place.
     void SetMessageBoxes(std::unique_ptr<core::MessageBoxes> messages) {
         messages_ = std::move(messages);
     }
@@ -224,7 +225,10 @@ class FrmCalendar : public QMainWindow, public MainWindowLink {
   private:
     void BuildControls();
     void BuildMenus();
+    // Keeps an item in its member of menus_ and connects it to its handler,
+    // from the command it gives; a submenu is kept by which one it is.
     void BindMenuItem(QAction* action, MenuCommand command, int index);
+    void KeepSubmenu(QMenu* menu, Submenu which);
     void ShowOptionChecks();
     bool eventFilter(QObject* watched, QEvent* e) override;
     // The tooltips computed from the current figures; false for other widgets.

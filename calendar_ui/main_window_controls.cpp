@@ -165,9 +165,9 @@ void FrmCalendar::BuildControls() {
     hour->setToolTip(QString::fromLatin1(kResetHourBar));
 
     QLabel* month = AddLabel(MainLabel::Month, client, Twips(1680, 1440, 795, 375), right);
-    month->setFont(UiFont(FontFace::Sans, 13.5, true));
+    month->setFont(UiFont(FontFace::Sans, 13.5, FontWeight::Bold));
     QLabel* year = AddLabel(MainLabel::Year, client, Twips(2580, 1500, 900, 375), left);
-    year->setFont(UiFont(FontFace::Serif, 13.5, true));
+    year->setFont(UiFont(FontFace::Serif, 13.5, FontWeight::Bold));
     for (QLabel* l : {month, year}) {
         SetWhiteBackground(l);
         SetTextColor(l, kBgrRed);
@@ -177,7 +177,7 @@ void FrmCalendar::BuildControls() {
     weekdays->setText(QString::fromLatin1(kWeekdayHeading));
     SetWhiteBackground(weekdays);
 
-    const QFont cellFont = UiFont(FontFace::SansCondensed, 6.75, true);
+    const QFont cellFont = UiFont(FontFace::SansCondensed, 6.75, FontWeight::Bold);
     for (int i = 0; i < kDayCells; ++i) {
         auto* cell = new PictureBox(client, true);
         cell->Place(Twips(kCellColumns[i % 7], kCellRows[i / 7], kCellWidth, kCellHeight));
@@ -208,7 +208,7 @@ void FrmCalendar::BuildControls() {
     decMonth_->setIconSize(arrowSize);
     cmdNow_ = new QPushButton(QStringLiteral("Now"), client);
     cmdNow_->setGeometry(Twips(5940, 4860, 435, 435));
-    cmdNow_->setFont(UiFont(FontFace::SansCondensed, 6.75, false));
+    cmdNow_->setFont(UiFont(FontFace::SansCondensed, 6.75, FontWeight::Regular));
     incMonth_ = new QPushButton(client);
     incMonth_->setGeometry(Twips(6360, 4860, 435, 435));
     incMonth_->setIcon(QPixmap::fromImage(MonthArrowPicture(true, arrowSize.width())));

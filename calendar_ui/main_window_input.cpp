@@ -21,6 +21,7 @@
 #include "calendar_ui/moon_picture.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "core/month_navigation.h"
+#include "core/text_forms.h"
 
 namespace ui {
 
@@ -30,7 +31,7 @@ void FrmCalendar::IncMonth_Click() {
     BusyPointer busy;
     core::Selection& sel = state_.selection;
     // Across a year the year bar's change would refresh a second time.
-    if (core::StepMonthForward(sel)) sel.SkipRefresh = 1;
+    if (core::StepMonthForward(sel)) sel.SkipRefresh = core::kSkipNextRefresh;
     vsbYear_->SetValue(sel.CalYear);
     vsbHour_->SetValue(kHourBarNoon);
     ShowMonth();
@@ -40,7 +41,7 @@ void FrmCalendar::DecMonth_Click() {
     BusyPointer busy;
     core::Selection& sel = state_.selection;
     if (core::StepMonthBack(sel)) {
-        sel.SkipRefresh = 1;
+        sel.SkipRefresh = core::kSkipNextRefresh;
         vsbYear_->SetValue(sel.CalYear);
     }
     vsbHour_->SetValue(kHourBarNoon);
@@ -72,7 +73,8 @@ void FrmCalendar::VsbHour_Change() {
     const int minutes = vsbHour_->Value();
     astro::LocationState& loc = state_.location;
     core::Selection& sel = state_.selection;
-    Label(MainLabel::HourBar)->setText(Q(astro::TimeText(loc, astro::kTimeOfDay, minutes / 60.0)));
+    Label(MainLabel::HourBar)
+        ->setText(core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, minutes / 60.0));
     UpdateHourBarUT();
     if (quietHourBar_) return;
     const core::MonthModel& m = state_.month;
@@ -98,7 +100,8 @@ void FrmCalendar::HourBarToNoonQuietly() {
 
 void FrmCalendar::VsbHour_Scroll() {
     Label(MainLabel::HourBar)
-        ->setText(Q(astro::TimeText(state_.location, astro::kTimeOfDay, vsbHour_->Value() / 60.0)));
+        ->setText(core::QtTimeText(state_.location, astro::TimeMode::kTimeOfDay,
+                                   vsbHour_->Value() / 60.0));
 }
 
 void FrmCalendar::PicM_Click() {
@@ -236,11 +239,17 @@ bool FrmCalendar::ShowComputedTooltip(QObject* watched, QHelpEvent* help) {
     if (watched == picM_ || watched == toPict_) {
         text = Q(MoonPictureTooltip(state_.settings.ParallacticAngle));
     } else if (const QVariant index = watched->property("labelIndex"); index.isValid()) {
-        const int i = index.toInt();
-        const bool computed = i == 0 || i == 2 || i == 4 || i == 5 || i == 7 || i == 14 ||
-                              i == 16 || i == 19 || i == 22;
-        if (!computed) return false;
-        text = Q(InfoPanelTooltip(i, state_.engine, state_.location));
+        // The labels whose tooltips come from the current figures; the two
+        // moon-event times have none, which hides any tooltip shown.
+        static constexpr MainLabel kComputed[] = {
+            MainLabel::Major1, MainLabel::Major2,       MainLabel::Minor1,
+            MainLabel::Minor2, MainLabel::DayLength,    MainLabel::Sunrise,
+            MainLabel::Sunset, MainLabel::MoonLeftTime, MainLabel::MoonRightTime,
+        };
+        const auto label = static_cast<MainLabel>(index.toInt());
+        if (std::find(std::begin(kComputed), std::end(kComputed), label) == std::end(kComputed))
+            return false;
+        text = Q(InfoPanelTooltip(static_cast<int>(label), state_.engine, state_.location));
     } else {
         return false;
     }

@@ -7,8 +7,10 @@
 
 #include <QRect>
 #include <functional>
+#include <memory>
 
 #include "calendar_ui/platform/printer_setup.h"
+#include "core/input_box.h"
 #include "core/message_box.h"
 
 namespace ui {
@@ -34,8 +36,13 @@ class MainWindowLink {
     virtual void HourBarToNoon() = 0;
     // The printer set-up that every printout shows first.
     virtual PrinterSetupSeam& PrintDialog() = 0;
-    // The message boxes the program shows.
+    // The message boxes the program shows over the main window.
     virtual core::MessageBoxes& Messages() = 0;
+    // Message and input boxes modal over window, a companion window that
+    // stands in front of the main window while it asks: a box over the main
+    // window would bring the main window up over it.
+    virtual std::unique_ptr<core::MessageBoxes> MessagesOver(QWidget& window) = 0;
+    virtual std::unique_ptr<core::InputBoxes> InputsOver(QWidget& window) = 0;
     // Enabled or disabled while a companion window that owns the main window's
     // input is shown; enabling also brings the main window to the front.
     virtual void SetMainEnabled(bool enabled) = 0;

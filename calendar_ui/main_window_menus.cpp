@@ -21,7 +21,7 @@ namespace ui {
 
 void FrmCalendar::BuildMenus() {
     QMenuBar* bar = menuBar();
-    bar->setFont(UiFont(FontFace::Sans, 8.25, false));
+    bar->setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Regular));
     // Greyed commands in the system's grey text, which stays legible on the
     // window's light grey.
     QPalette barPalette = bar->palette();
@@ -45,11 +45,12 @@ void FrmCalendar::BuildMenus() {
         QWidget* holder = item.depth == 0 ? static_cast<QWidget*>(bar)
                                           : static_cast<QWidget*>(open[item.depth - 1]);
         QAction* action = nullptr;
-        if (item.submenu) {
+        if (item.submenu != Submenu::None) {
             auto* menu = new QMenu(item.caption, holder);
             menu->setObjectName(item.name);
             menu->installEventFilter(this);
             open[static_cast<size_t>(item.depth)] = menu;
+            KeepSubmenu(menu, item.submenu);
             action = menu->menuAction();
             holder->addAction(action);
         } else {
@@ -60,49 +61,50 @@ void FrmCalendar::BuildMenus() {
         action->setProperty("menuIndex", static_cast<int>(k));
         action->setProperty("helpContext", item.helpContext);
         action->setEnabled(item.enabled);
-        m.byName.insert(item.name, action);
 
         action->setCheckable(item.checkable);
         BindMenuItem(action, item.command, item.index);
     }
+}
 
-    auto item = [&](const char* name) { return m.byName.value(QLatin1String(name)); };
-    auto menu = [&](const char* name) { return item(name)->menu(); };
-    m.mnuExit = item("mnuExit");
-    m.RunDataBase = item("RunDataBase");
-    m.mnuyearly = item("mnuyearly");
-    m.functions = menu("ProgFunctions");
-    m.PrintCalendar = item("PrintCalendar");
-    m.AtAGlance = item("AtAGlance");
-    m.ShowList = item("ShowList");
-    m.options = menu("SetOptions");
-    m.timeFormats = menu("TFormat");
-    m.mice = menu("Mice");
-    m.pan = menu("Pan");
-    m.locations = menu("LoccationOptions");
-    m.selectLocation = menu("SelectLocation");
-    m.editLocation = menu("EditLocation");
-    m.help = menu("Fhelp");
-    m.HelpContents = item("HelpContents");
-    m.MnuAbout = item("MnuAbout");
+void FrmCalendar::KeepSubmenu(QMenu* menu, Submenu which) {
+    struct Kept {
+        Submenu which;
+        QMenu* MainMenus::*member;
+    };
+    static constexpr Kept kKept[] = {
+        {Submenu::Functions, &MainMenus::functions},
+        {Submenu::Options, &MainMenus::options},
+        {Submenu::TimeFormats, &MainMenus::timeFormats},
+        {Submenu::Mouse, &MainMenus::mice},
+        {Submenu::PAngle, &MainMenus::pan},
+        {Submenu::Locations, &MainMenus::locations},
+        {Submenu::SelectLocation, &MainMenus::selectLocation},
+        {Submenu::EditLocation, &MainMenus::editLocation},
+        {Submenu::Help, &MainMenus::help},
+    };
+    for (const Kept& k : kKept)
+        if (k.which == which) menus_.*k.member = menu;
 }
 
 void FrmCalendar::BindMenuItem(QAction* action, MenuCommand command, int index) {
     using Handler = void (FrmCalendar::*)();
     using IndexHandler = void (FrmCalendar::*)(int);
+    // A command of its own: the member that keeps its item and its handler.
     struct Plain {
         MenuCommand command;
+        QAction* MainMenus::*item;
         Handler handler;
     };
-    const Plain kPlain[] = {
-        {MenuCommand::Exit, &FrmCalendar::mnuExit_Click},
-        {MenuCommand::DataBase, &FrmCalendar::RunDataBase_Click},
-        {MenuCommand::Yearly, &FrmCalendar::mnuyearly_Click},
-        {MenuCommand::Print, &FrmCalendar::PrintCalendar_Click},
-        {MenuCommand::Glance, &FrmCalendar::AtAGlance_Click},
-        {MenuCommand::Table, &FrmCalendar::ShowList_Click},
-        {MenuCommand::HelpContents, &FrmCalendar::HelpContents_Click},
-        {MenuCommand::About, &FrmCalendar::MnuAbout_Click},
+    static constexpr Plain kPlain[] = {
+        {MenuCommand::Exit, &MainMenus::mnuExit, &FrmCalendar::mnuExit_Click},
+        {MenuCommand::DataBase, &MainMenus::RunDataBase, &FrmCalendar::RunDataBase_Click},
+        {MenuCommand::Yearly, &MainMenus::mnuyearly, &FrmCalendar::mnuyearly_Click},
+        {MenuCommand::Print, &MainMenus::PrintCalendar, &FrmCalendar::PrintCalendar_Click},
+        {MenuCommand::Glance, &MainMenus::AtAGlance, &FrmCalendar::AtAGlance_Click},
+        {MenuCommand::Table, &MainMenus::ShowList, &FrmCalendar::ShowList_Click},
+        {MenuCommand::HelpContents, &MainMenus::HelpContents, &FrmCalendar::HelpContents_Click},
+        {MenuCommand::About, &MainMenus::MnuAbout, &FrmCalendar::MnuAbout_Click},
     };
     // The items of an array: the array they are kept in, their exclusive
     // group (none for Edit A Location) and their handler.
@@ -120,8 +122,11 @@ void FrmCalendar::BindMenuItem(QAction* action, MenuCommand command, int index) 
         {MenuCommand::SelectLocation, m.DLoc.data(), m.dlocGroup, &FrmCalendar::DLoc_Click},
         {MenuCommand::EditLocation, m.Loc.data(), nullptr, &FrmCalendar::Loc_Click},
     };
-    for (const Plain& p : kPlain)
-        if (p.command == command) connect(action, &QAction::triggered, this, p.handler);
+    for (const Plain& p : kPlain) {
+        if (p.command != command) continue;
+        m.*p.item = action;
+        connect(action, &QAction::triggered, this, p.handler);
+    }
     for (const Array& a : kArrays) {
         if (a.command != command) continue;
         a.items[index] = action;
@@ -258,32 +263,6 @@ void FrmCalendar::SetCompanions(CompanionCommands commands) {
     menus_.AtAGlance->setEnabled(static_cast<bool>(c.ShowGlance));
     menus_.ShowList->setEnabled(static_cast<bool>(c.ShowList));
     menus_.MnuAbout->setEnabled(static_cast<bool>(c.ShowAbout));
-}
-
-void FrmCalendar::ApplyLocation() {
-    core::ApplyLocationState(state_);
-    ShowLocation(state_);
-}
-
-int FrmCalendar::YearBar() const {
-    return vsbYear_->Value();
-}
-
-void FrmCalendar::SetYearBar(int year) {
-    vsbYear_->SetValue(year);
-}
-
-void FrmCalendar::HourBarToNoon() {
-    vsbHour_->SetValue(kHourBarNoon);
-    vsbHour_->update();
-}
-
-void FrmCalendar::SetMainEnabled(bool enabled) {
-    setEnabled(enabled);
-    if (enabled) {
-        raise();
-        activateWindow();
-    }
 }
 
 void FrmCalendar::HelpContents_Click() {

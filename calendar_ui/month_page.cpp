@@ -69,14 +69,14 @@ void PaintMonthPage(PictureSurface& page, const MonthPage& v, const PrintPicture
     page.Cls();
 
     // The condensed face keeps each weekday name over its own column.
-    page.SetFont(DetailFont(FontFace::SansCondensed, 10, true, detail));
+    page.SetFont(DetailFont(FontFace::SansCondensed, 10, FontWeight::Bold, detail));
     page.SetPen(0, 0);
     page.Print(QString::fromLatin1(kMonthPageHeader), true);
 
-    const QFont number = DetailFont(FontFace::Sans, 10, true, detail);
+    const QFont number = DetailFont(FontFace::Sans, 10, FontWeight::Bold, detail);
     // The condensed face fits the longest majors line ("*12:00 A*/12:00 P")
     // into a box.
-    const QFont periods = DetailFont(FontFace::SansCondensed, 7, false, detail);
+    const QFont periods = DetailFont(FontFace::SansCondensed, 7, FontWeight::Regular, detail);
     for (const MonthPageBox& b : v.boxes) {
         page.Box(at(b.x, b.y), at(b.x + kPageBoxWidthTwips, b.y + kPageBoxHeightTwips), black);
         if (b.phasePicture >= 0)
@@ -98,7 +98,7 @@ void PaintMonthPage(PictureSurface& page, const MonthPage& v, const PrintPicture
         page.Print(b.minors, true);
     }
 
-    page.SetFont(DetailFont(FontFace::Sans, 24, true, detail));
+    page.SetFont(DetailFont(FontFace::Sans, 24, FontWeight::Bold, detail));
     const QPointF title = at(4500, 5500);
     page.SetPen(title.x(), title.y());
     page.Print(v.title, true);

@@ -28,7 +28,7 @@ QString PRNTrue(const QString& text) {
 }
 
 QString ShortTime(const astro::LocationState& loc, double hours) {
-    return core::TrimAmPm(QString::fromStdString(astro::TimeText(loc, 0, hours)));
+    return core::TrimAmPm(core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, hours));
 }
 
 QString MonthTableRow(int day, const astro::EngineState& e, const astro::LocationState& loc) {

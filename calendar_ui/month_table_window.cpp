@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "calendar_ui/lunar_events_window.h"
 #include "calendar_ui/month_table.h"
 #include "calendar_ui/platform/activation.h"
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/colors.h"
 #include "calendar_ui/platform/fonts.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/window_placement.h"
 #include "calendar_ui/printout.h"
 #include "core/month_model.h"
 
@@ -37,10 +37,10 @@ const QStringList kWidestRows = {
 // condensed face smaller, down to what can still be read, so that a row
 // stays on one line of the box.
 QFont TableFont(double width) {
-    std::vector<QFont> fonts{UiFont(FontFace::Serif, 9.75, true),
-                             UiFont(FontFace::SerifCondensed, 9.75, true)};
+    std::vector<QFont> fonts{UiFont(FontFace::Serif, 9.75, FontWeight::Bold),
+                             UiFont(FontFace::SerifCondensed, 9.75, FontWeight::Bold)};
     for (int pixels = fonts.back().pixelSize() - 1; pixels >= 9; --pixels) {
-        QFont f = UiFont(FontFace::SerifCondensed, 9.75, true);
+        QFont f = UiFont(FontFace::SerifCondensed, 9.75, FontWeight::Bold);
         f.setPixelSize(pixels);
         fonts.push_back(f);
     }
@@ -65,7 +65,7 @@ FrmList::FrmList(core::CalendarState& state, MainWindowLink& link)
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     grey.setColor(QPalette::Button, QColor(192, 192, 192));
     setPalette(grey);
-    const QFont bold = UiFont(FontFace::Sans, 8.25, true);
+    const QFont bold = UiFont(FontFace::Sans, 8.25, FontWeight::Bold);
     setFont(bold);
 
     struct LabelSpec {
@@ -85,7 +85,7 @@ FrmList::FrmList(core::CalendarState& state, MainWindowLink& link)
         auto* l = new QLabel(this);
         l->setGeometry(TwipsRect(s.l, s.t, s.w, s.h));
         l->setAlignment(s.align | Qt::AlignTop);
-        l->setFont(UiFont(FontFace::Sans, s.points, true));
+        l->setFont(UiFont(FontFace::Sans, s.points, FontWeight::Bold));
         if (s.red) SetRed(l);
         labels_[i] = l;
     }
@@ -94,7 +94,8 @@ FrmList::FrmList(core::CalendarState& state, MainWindowLink& link)
     for (int i : {2, 3}) {
         QLabel* l = labels_[static_cast<size_t>(i)];
         l->setFont(FirstFittingFont(
-            {UiFont(FontFace::Sans, 8.25, true), UiFont(FontFace::SansCondensed, 8.25, true)},
+            {UiFont(FontFace::Sans, 8.25, FontWeight::Bold),
+             UiFont(FontFace::SansCondensed, 8.25, FontWeight::Bold)},
             {QString::fromLatin1(kTableHeaders[static_cast<size_t>(i - 2)])}, l->width()));
     }
 
@@ -191,8 +192,8 @@ void FrmList::Form_Unload() {
 bool FrmList::PrintTheTable() {
     const core::Selection& sel = state_.selection;
     const QStringList lines = MonthTablePrintLines(sel.CalMonth, sel.CalYear, table_);
-    const std::vector<QFont> faces{UiFont(FontFace::Serif, 12, true),
-                                   UiFont(FontFace::SerifCondensed, 12, true)};
+    const std::vector<QFont> faces{UiFont(FontFace::Serif, 12, FontWeight::Bold),
+                                   UiFont(FontFace::SerifCondensed, 12, FontWeight::Bold)};
     QFont font = faces.front();
     const QString name =
         QStringLiteral("Monthly Data ") + MonthTableTitle(sel.CalMonth, sel.CalYear).simplified();

@@ -31,7 +31,7 @@ FrmPrint::FrmPrint(core::CalendarState& state, MainWindowLink& link)
     picCal_->Surface().SetBackColor(QColor(255, 255, 255));
     picCal_->Surface().Cls();
 
-    const QFont buttons = UiFont(FontFace::Sans, 8.25, true);
+    const QFont buttons = UiFont(FontFace::Sans, 8.25, FontWeight::Bold);
     command1_ = new QPushButton(QStringLiteral("Close"), this);
     command1_->setGeometry(TwipsRect(4200, 6750, 800, 345));
     command2_ = new QPushButton(QStringLiteral("Print"), this);

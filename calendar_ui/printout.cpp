@@ -93,8 +93,8 @@ QPointF PagePoint(double xTwips, double yTwips, int detail) {
                    std::nearbyint(TwipsToPixelsF(yTwips) * detail));
 }
 
-QFont DetailFont(FontFace face, double points, bool bold, int detail) {
-    QFont f = UiFont(face, points, bold);
+QFont DetailFont(FontFace face, double points, FontWeight weight, int detail) {
+    QFont f = UiFont(face, points, weight);
     f.setPixelSize(f.pixelSize() * detail);
     return f;
 }

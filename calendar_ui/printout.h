@@ -56,7 +56,7 @@ void PaintTextLines(QPainter& painter, const QStringList& lines, const QFont& fo
 QPointF PagePoint(double xTwips, double yTwips, int detail);
 
 // A picture's font drawn detail times finer than on the screen.
-QFont DetailFont(FontFace face, double points, bool bold, int detail);
+QFont DetailFont(FontFace face, double points, FontWeight weight, int detail);
 // A picture at detail times its own size, each pixel a block.
 QImage AtDetail(const QImage& picture, int detail);
 

@@ -37,7 +37,8 @@ inline constexpr std::array<std::string_view, 8> DayNames = {
     "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
 };
 
-// By month number; "Febuary" is the name the program has always shown.
+// By month number, as the windows and printouts show them ("Febuary" as it
+// is spelt there).
 inline constexpr std::array<std::string_view, 13> MonthNames = {
     "",     "January", "Febuary",   "March",   "April",    "May",      "June",
     "July", "August",  "September", "October", "November", "December",

@@ -112,7 +112,7 @@ FrmYearCal::FrmYearCal(core::CalendarState& state, MainWindowLink& link)
     grey.setColor(QPalette::Window, BgrColor(kBgrLightGrey));
     grey.setColor(QPalette::Button, BgrColor(kBgrLightGrey));
     setPalette(grey);
-    setFont(UiFont(FontFace::Sans, 8.25, true));
+    setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Bold));
     BuildControls();
     new ActivationWatcher(this, [this] { Form_Activate(); });
     new DeactivationWatcher(this, [this] { Form_Deactivate(); });
@@ -122,7 +122,7 @@ void FrmYearCal::BuildControls() {
     cmdexit_ = new QAction(QStringLiteral("Done-Exit"), this);
     QMenuBar* bar = menuBar();
     bar->addAction(cmdexit_);
-    bar->setFont(UiFont(FontFace::Sans, 8.25, false));
+    bar->setFont(UiFont(FontFace::Sans, 8.25, FontWeight::Regular));
     // A greyed item in the system's grey text, legible on the light grey.
     QPalette barPalette = bar->palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
@@ -134,12 +134,12 @@ void FrmYearCal::BuildControls() {
     client->setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     setCentralWidget(client);
 
-    const QFont smallBold = UiFont(FontFace::Sans, 6.75, true);
+    const QFont smallBold = UiFont(FontFace::Sans, 6.75, FontWeight::Bold);
     // Two-digit days in seven columns of a narrow block: the condensed face
     // leaves a gap between them and between the blocks.
-    const QFont blockFont = UiFont(FontFace::SansCondensed, 6.75, true);
-    const QFont headingLater = UiFont(FontFace::Sans, 8.25, true);
-    const QFont nameFont = UiFont(FontFace::Sans, 8.25, true);
+    const QFont blockFont = UiFont(FontFace::SansCondensed, 6.75, FontWeight::Bold);
+    const QFont headingLater = UiFont(FontFace::Sans, 8.25, FontWeight::Bold);
+    const QFont nameFont = UiFont(FontFace::Sans, 8.25, FontWeight::Bold);
     for (int m = 1; m <= 12; ++m) {
         const int column = (m - 1) % 4, row = (m - 1) / 4;
         const size_t i = static_cast<size_t>(m);

@@ -80,6 +80,18 @@ struct MonthModel {
     int DstEndDOY = 0;
 };
 
+// The values of Selection::SkipRefresh, a flag of two users. The month
+// refresh reacts only to kSkipNextRefresh, so their uses do not meet.
+//   kSkipNothing: no guard is up.
+//   kSkipNextRefresh: the next month refresh only resets the flag; a month
+//     step across a year sets it, whose year-bar change would otherwise
+//     refresh a second time.
+//   kFillingLocationLists: the location window is filling its state and
+//     city lists; a choice in either box does nothing meanwhile.
+inline constexpr int kSkipNothing = 0;
+inline constexpr int kSkipNextRefresh = 1;
+inline constexpr int kFillingLocationLists = -1;
+
 // The shown month and the selected day, with what the windows pass each
 // other about the day under the pointer and the day graph's day.
 struct Selection {
@@ -91,9 +103,8 @@ struct Selection {
     // the daylight hour: minutes / 1440 + ZoneDays. The universal time of the
     // hour bar on the local date whose 0 h is jd is jd + HourBarUT + DstDays.
     double HourBarUT = 0;
-    // 1: the next month refresh only resets it to 0 (a month step across a
-    // year, whose year-bar change would refresh a second time).
-    int SkipRefresh = 0;
+    // kSkipNothing, kSkipNextRefresh or kFillingLocationLists.
+    int SkipRefresh = kSkipNothing;
     int CalDay = 1;          // day of the month of the selected (or hovered) date
     int SelDOY = 0;          // day of year of the hovered day (the day details take its record)
     int GraphDOY = 0;        // day of year of the day graph, set by the right-button press

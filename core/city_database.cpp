@@ -46,6 +46,10 @@ QSqlError AddFoldCaseCollation(const QSqlDatabase& db) {
 // rather than failing at once.
 constexpr char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=5000";
 
+// The files SQLite keeps beside a database: a rollback journal, a
+// write-ahead log and its index.
+constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
+
 QString InstalledRelativePath() {
     return QStringLiteral("tarnwick/") + QLatin1String(kCityDbFileName);
 }
@@ -125,34 +129,162 @@ QSqlError EnsureUserCityDatabase(const CityDbFiles& files) {
     return QSqlError();
 }
 
-QSqlError OpenCityDatabase(SqliteConnection& conn, const QString& path) {
-    conn.Close();
+namespace {
+
+CityDbFault FaultOf(const QSqlError& e) {
+    switch (TroubleOf(e)) {
+        case SqliteTrouble::Damaged:
+        case SqliteTrouble::NotADatabase:
+            return CityDbFault::FileUnusable;
+        default:
+            return CityDbFault::Unavailable;
+    }
+}
+
+QSqlError CannotRead(const QString& path, const QString& why) {
+    return StorageFailure(
+        QStringLiteral("The city database %1 cannot be read: %2").arg(NativePath(path), why));
+}
+
+// The checks of OpenCityDatabase on the open connection, under one read
+// transaction, so that no other connection changes the file between them.
+QSqlError CheckCityDatabase(const QSqlDatabase& db, const QString& path, CityDbFault* fault) {
+    QSqlQuery q(db);
+    // A file SQLite cannot read as a database fails on its first statement,
+    // not at open; pages that do not hold together show in the quick check,
+    // which reads every page of the file once.
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        *fault = FaultOf(q.lastError());
+        return CannotRead(path, TroubleText(q.lastError()));
+    }
+    const QString verdict = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    if (verdict != QStringLiteral("ok")) {
+        *fault = CityDbFault::FileUnusable;
+        return CannotRead(path, QStringLiteral("it is damaged (%1)").arg(verdict.left(200)));
+    }
+    if (QSqlError e = CheckSchemaObjects(db, path, QStringLiteral("city database"),
+                                         {QStringLiteral("Table1")});
+        e.isValid()) {
+        *fault = CityDbFault::FileUnusable;
+        return e;
+    }
+    if (!q.exec(QStringLiteral("SELECT ") + CitySelectList() +
+                QStringLiteral(" FROM Table1 LIMIT 0"))) {
+        // A missing table or field is SQLite's plain error; a lock or a
+        // disk failure has its own.
+        if (TroubleOf(q.lastError()) == SqliteTrouble::Other) {
+            *fault = CityDbFault::FileUnusable;
+            return StorageFailure(QStringLiteral("%1 is not a city database: %2")
+                                      .arg(NativePath(path), q.lastError().databaseText()));
+        }
+        *fault = FaultOf(q.lastError());
+        return CannotRead(path, TroubleText(q.lastError()));
+    }
+    return QSqlError();
+}
+
+QSqlError OpenAndCheck(SqliteConnection& conn, const QString& path, CityDbFault* fault) {
     const QFileInfo info(path);
     if (!info.exists()) {
+        *fault = CityDbFault::Missing;
         return StorageFailure(
             QStringLiteral("The city database %1 does not exist.").arg(NativePath(path)));
     }
     if (!info.isFile()) {
+        *fault = CityDbFault::FileUnusable;
         return StorageFailure(QStringLiteral("%1 is not a database file.").arg(NativePath(path)));
     }
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;") + QLatin1String(kConnectOptions));
     db.setDatabaseName(NoCreateUri(path));
-    if (!db.open()) return db.lastError();
-    QSqlError e = AddFoldCaseCollation(db);
-    if (!e.isValid()) {
-        // A file that SQLite cannot read as a database fails on its first
-        // statement, not at open.
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT ") + CitySelectList() +
-                    QStringLiteral(" FROM Table1 "
-                                   "LIMIT 0"))) {
-            e = StorageFailure(QStringLiteral("%1 is not a city database: %2")
-                                   .arg(NativePath(path), q.lastError().text()));
-        }
+    if (!db.open()) {
+        *fault = FaultOf(db.lastError());
+        return CannotRead(path, TroubleText(db.lastError()));
     }
-    if (e.isValid()) db.close();
+    if (QSqlError e = AddFoldCaseCollation(db); e.isValid()) {
+        *fault = CityDbFault::Unavailable;
+        return e;
+    }
+    if (!db.transaction()) {
+        *fault = FaultOf(db.lastError());
+        return CannotRead(path, TroubleText(db.lastError()));
+    }
+    const QSqlError e = CheckCityDatabase(db, path, fault);
+    if (e.isValid()) {
+        db.rollback();
+        return e;
+    }
+    if (!db.commit()) {
+        *fault = FaultOf(db.lastError());
+        return CannotRead(path, TroubleText(db.lastError()));
+    }
+    return QSqlError();
+}
+
+}  // namespace
+
+QSqlError OpenCityDatabase(SqliteConnection& conn, const QString& path, CityDbFault* fault) {
+    conn.Close();
+    CityDbFault found = CityDbFault::None;
+    const QSqlError e = OpenAndCheck(conn, path, &found);
+    if (e.isValid()) conn.Close();
+    if (fault) *fault = found;
     return e;
+}
+
+QString FreeKeptCityDbPath(const CityDbFiles& files) {
+    const QFileInfo user(files.user);
+    const QDir folder = user.absoluteDir();
+    auto taken = [](const QString& path) {
+        if (QFileInfo::exists(path)) return true;
+        for (const char* suffix : kJournalSuffixes)
+            if (QFileInfo::exists(path + QLatin1String(suffix))) return true;
+        return false;
+    };
+    const QString base = user.completeBaseName() + QStringLiteral("-damaged");
+    const QString suffix = user.suffix().isEmpty() ? QString() : u'.' + user.suffix();
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? base + suffix : base + u'-' + QString::number(n) + suffix;
+        const QString path = folder.filePath(name);
+        if (!taken(path)) return path;
+    }
+}
+
+QSqlError RemakeUserCityDatabase(const CityDbFiles& files, const QString& keptPath) {
+    if (!QFileInfo(files.installed).isFile()) {
+        return StorageFailure(
+            QStringLiteral("The copy of the city database installed with the program (%1) does "
+                           "not exist.")
+                .arg(NativePath(files.installed)));
+    }
+    // The journals first: a journal left under the user's name would be
+    // played into the new copy. A move that fails puts back what was moved.
+    QStringList moved;
+    auto putBack = [&] {
+        for (const QString& suffix : moved)
+            QFile::rename(keptPath + suffix, files.user + suffix);
+    };
+    QStringList names;
+    for (const char* suffix : kJournalSuffixes)
+        names << QLatin1String(suffix);
+    names << QString();  // the database itself, last
+    for (const QString& suffix : names) {
+        const QString from = files.user + suffix, to = keptPath + suffix;
+        if (!QFileInfo::exists(from)) continue;
+        // QFile::rename never replaces a file that exists.
+        if (!QFile::rename(from, to)) {
+            putBack();
+            return StorageFailure(QStringLiteral("%1 could not be moved to %2.")
+                                      .arg(NativePath(from), NativePath(to)));
+        }
+        moved << suffix;
+    }
+    if (QSqlError e = EnsureUserCityDatabase(files); e.isValid()) {
+        return StorageFailure(QStringLiteral("%1 The city database as it was is kept as %2.")
+                                  .arg(e.text(), NativePath(keptPath)));
+    }
+    return QSqlError();
 }
 
 QSqlError CreateCityDatabase(SqliteConnection& conn, const QString& path) {

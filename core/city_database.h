@@ -66,11 +66,39 @@ CityDbFiles FindCityDbFiles(const QString& applicationDir);
 // interrupted copy never stands as the user's database.
 QSqlError EnsureUserCityDatabase(const CityDbFiles& files);
 
+// What kept an existing city database from opening.
+enum class CityDbFault {
+    None,
+    Missing,       // there is no file at the path
+    FileUnusable,  // the file itself: damaged, no database, not a city database, or holding
+                   // objects this program does not make; a fresh copy would serve
+    Unavailable,   // the file cannot be used now: another program holds it, the disk is
+                   // full or failed, it cannot be written or opened
+};
+
 // Opens an existing city database for reading and writing (never makes
-// one), gives the connection its FOLDCASE collation and checks that Table1
-// with its fields can be read: a missing file, a file that is not a
-// database and a database without Table1 all fail here.
-QSqlError OpenCityDatabase(SqliteConnection& conn, const QString& path);
+// one), gives the connection its FOLDCASE collation and checks it before
+// anything reads or writes it: its pages hold together, it holds Table1 and
+// nothing else the program does not make (a trigger or a view would run or
+// stand in for the program's own statements), and Table1's fields can be
+// read. The message names the file and what SQLite found (busy or locked,
+// full, read-only, damaged); fault, when given, receives which kind of
+// failure it was.
+QSqlError OpenCityDatabase(SqliteConnection& conn, const QString& path,
+                           CityDbFault* fault = nullptr);
+
+// The name beside the user's copy under which a copy that cannot be used is
+// kept: "Raror-damaged.MDB", else "Raror-damaged-2.MDB" and so on, the first
+// that neither a file nor a journal of SQLite's holds.
+QString FreeKeptCityDbPath(const CityDbFiles& files);
+
+// Makes the user's copy again from the installed one, keeping the copy that
+// could not be used at keptPath (from FreeKeptCityDbPath), with the journal
+// files SQLite keeps beside it; nothing is removed or overwritten. Fails,
+// moving nothing, when the installed copy is missing or keptPath is taken;
+// when the new copy cannot be made after the move, the old one stays at
+// keptPath and the next EnsureUserCityDatabase tries the copy again.
+QSqlError RemakeUserCityDatabase(const CityDbFiles& files, const QString& keptPath);
 
 // Makes a new city database at path (which must not exist) with an empty
 // Table1 and leaves it open on conn.

@@ -54,7 +54,7 @@ QString SourceSql(CityViewKind kind) {
 }
 
 QString WriteFailure(const QSqlError& e) {
-    return QStringLiteral("The city database could not be changed: %1").arg(e.text());
+    return QStringLiteral("The city database could not be changed: %1").arg(TroubleText(e));
 }
 
 }  // namespace
@@ -77,24 +77,13 @@ CityRecord CityRecordFromQuery(const QSqlQuery& q) {
     return r;
 }
 
-QString CityValuesFromTexts(const CityFieldTexts& texts, CityRecord* values) {
-    values->State = TextOrNull(texts.State);
-    values->City = TextOrNull(texts.City);
-    values->LongChar = TextOrNull(texts.LongChar);
-    values->LatChar = TextOrNull(texts.LatChar);
-    if (QString why = DegreesFromText(texts.LongInDegrees, QStringLiteral("Longitude"), 180,
-                                      &values->LongInDegrees);
-        !why.isEmpty()) {
-        return why;
-    }
-    if (QString why = DegreesFromText(texts.LatInDegrees, QStringLiteral("Latitude"), 90,
-                                      &values->LatInDegrees);
-        !why.isEmpty()) {
-        return why;
-    }
-    const QString zone = texts.Timezone.trimmed();
+namespace {
+
+// A zone box: empty stores NULL; otherwise a whole number from -12 to 12.
+QString ZoneFromText(const QString& text, QVariant* value) {
+    const QString zone = text.trimmed();
     if (zone.isEmpty()) {
-        values->Timezone = QVariant();
+        *value = QVariant();
         return QString();
     }
     bool ok = false;
@@ -103,10 +92,56 @@ QString CityValuesFromTexts(const CityFieldTexts& texts, CityRecord* values) {
         return QStringLiteral(
                    "TimeZone must be a whole number of hours west of Greenwich from -12 to 12 "
                    "(US Eastern is 5, one hour east of Greenwich is -1); \"%1\" is not.")
-            .arg(texts.Timezone);
+            .arg(text);
     }
-    values->Timezone = z;
+    *value = z;
     return QString();
+}
+
+// The values of the typed texts; where shown and stored are given, a text
+// equal to the shown one takes the stored value instead.
+QString ValuesOf(const CityFieldTexts& typed, const CityFieldTexts* shown, const CityRecord* stored,
+                 CityRecord* values) {
+    auto unchanged = [&](QString CityFieldTexts::*field) {
+        return shown && stored && typed.*field == shown->*field;
+    };
+    auto text = [&](QString CityFieldTexts::*field, QVariant CityRecord::*value) {
+        values->*value = unchanged(field) ? stored->*value : TextOrNull(typed.*field);
+    };
+    text(&CityFieldTexts::State, &CityRecord::State);
+    text(&CityFieldTexts::City, &CityRecord::City);
+    text(&CityFieldTexts::LongChar, &CityRecord::LongChar);
+    text(&CityFieldTexts::LatChar, &CityRecord::LatChar);
+    if (unchanged(&CityFieldTexts::LongInDegrees)) {
+        values->LongInDegrees = stored->LongInDegrees;
+    } else if (QString why = DegreesFromText(typed.LongInDegrees, QStringLiteral("Longitude"), 180,
+                                             &values->LongInDegrees);
+               !why.isEmpty()) {
+        return why;
+    }
+    if (unchanged(&CityFieldTexts::LatInDegrees)) {
+        values->LatInDegrees = stored->LatInDegrees;
+    } else if (QString why = DegreesFromText(typed.LatInDegrees, QStringLiteral("Latitude"), 90,
+                                             &values->LatInDegrees);
+               !why.isEmpty()) {
+        return why;
+    }
+    if (unchanged(&CityFieldTexts::Timezone)) {
+        values->Timezone = stored->Timezone;
+        return QString();
+    }
+    return ZoneFromText(typed.Timezone, &values->Timezone);
+}
+
+}  // namespace
+
+QString CityValuesFromTexts(const CityFieldTexts& texts, CityRecord* values) {
+    return ValuesOf(texts, nullptr, nullptr, values);
+}
+
+QString CityValuesFromEdit(const CityFieldTexts& typed, const CityFieldTexts& shown,
+                           const CityRecord& stored, CityRecord* values) {
+    return ValuesOf(typed, &shown, &stored, values);
 }
 
 QString CityFieldText(const QVariant& value) {
@@ -118,10 +153,14 @@ void CityView::SetSource(CityViewKind kind, const QString& parameter) {
     parameter_ = parameter;
 }
 
-QSqlError CityView::Requery() {
+void CityView::Clear() {
     records_.clear();
     current_ = -1;
     mode_ = EditMode::None;
+}
+
+QSqlError CityView::Requery() {
+    Clear();
     QSqlQuery q(conn_.Database());
     if (!q.prepare(SourceSql(kind_))) return q.lastError();
     if (kind_ != CityViewKind::AllCities) q.bindValue(QStringLiteral(":p"), parameter_);
@@ -168,26 +207,29 @@ bool CityView::Edit() {
     const CityRecord* r = Current();
     if (!r) return false;
     mode_ = EditMode::Edit;
-    editedId_ = r->LongLatID;
+    edited_ = *r;
     return true;
 }
 
 void CityView::AddNew() {
     mode_ = EditMode::AddNew;
-    editedId_ = QVariant();
+    edited_ = CityRecord();
 }
 
-QString CityView::Update(const CityFieldTexts& texts) {
+QString CityView::Update(const CityFieldTexts& texts, const CityFieldTexts* shown) {
     if (mode_ == EditMode::None) return QStringLiteral("No record is being changed or added.");
     CityRecord v;
-    if (QString why = CityValuesFromTexts(texts, &v); !why.isEmpty()) return why;
+    const QString why = mode_ == EditMode::Edit && shown
+                            ? CityValuesFromEdit(texts, *shown, edited_, &v)
+                            : CityValuesFromTexts(texts, &v);
+    if (!why.isEmpty()) return why;
     QSqlQuery q(conn_.Database());
     if (mode_ == EditMode::Edit) {
         q.prepare(QStringLiteral(
             "UPDATE Table1 SET State = :state, City = :city, LongInDegrees = :lon, "
             "LatInDegrees = :lat, LongChar = :lonChar, LatChar = :latChar, Timezone = :zone "
             "WHERE LongLatID = :id"));
-        q.bindValue(QStringLiteral(":id"), editedId_);
+        q.bindValue(QStringLiteral(":id"), edited_.LongLatID);
     } else {
         q.prepare(
             QStringLiteral("INSERT INTO Table1 (State, City, LongInDegrees, LatInDegrees, "

@@ -34,6 +34,12 @@ struct CityFieldTexts {
 // number box must hold a number that fits its field. Returns a message
 // naming the field that does not fit, or an empty text.
 QString CityValuesFromTexts(const CityFieldTexts& texts, CityRecord* values);
+// The same for a record being changed: a box whose text is still the one it
+// showed for the stored record keeps the stored value as it is, unchecked
+// and unconverted (a one-letter box shows only the first letter of a stored
+// "West"; a number reads back as it was stored).
+QString CityValuesFromEdit(const CityFieldTexts& typed, const CityFieldTexts& shown,
+                           const CityRecord& stored, CityRecord* values);
 
 // A stored field as the editor's box shows it (NULL shows empty).
 QString CityFieldText(const QVariant& value);
@@ -51,6 +57,9 @@ class CityView {
     // Reads the view's records anew; the first becomes current. Abandons a
     // change or a new record not yet saved. On a failure the view is empty.
     QSqlError Requery();
+
+    // Empties the view without reading (a database that cannot be read).
+    void Clear();
 
     int RecordCount() const { return static_cast<int>(records_.size()); }
     // The current record's index from 0; -1 when there is none.
@@ -74,8 +83,10 @@ class CityView {
     void AddNew();
     EditMode Mode() const { return mode_; }
     // Returns a message when a text does not fit its field or the database
-    // refuses the write; the change stays open then.
-    QString Update(const CityFieldTexts& texts);
+    // refuses the write; the change stays open then. shown: what the boxes
+    // showed of the record being changed, whose unchanged fields keep their
+    // stored values (CityValuesFromEdit); without it every text is stored.
+    QString Update(const CityFieldTexts& texts, const CityFieldTexts* shown = nullptr);
     void CancelUpdate() { mode_ = EditMode::None; }
     // Deletes the current record; a message when the database refuses.
     QString Delete();
@@ -87,7 +98,7 @@ class CityView {
     std::vector<CityRecord> records_;
     int current_ = -1;
     EditMode mode_ = EditMode::None;
-    QVariant editedId_;  // the key of the record being changed
+    CityRecord edited_;  // the record being changed, as it was read
 };
 
 }  // namespace core

@@ -1,5 +1,8 @@
 #include "core/ini_format.h"
 
+#include <unistd.h>
+
+#include <QFileDevice>
 #include <QIODevice>
 #include <QStringList>
 #include <map>
@@ -364,7 +367,16 @@ bool WriteIniText(QIODevice& device, const QSettings::SettingsMap& map) {
             out += '\n';
         }
     }
-    return device.write(out) == out.size();
+    if (device.write(out) != out.size()) return false;
+    // Qt writes the file through a temporary one that it renames over the
+    // old file, but it renames even when its buffered text failed to reach
+    // the disk (a full disk), which would leave the first part of the text
+    // as the settings. Flushed and synced here, a failure keeps the old file.
+    if (auto* file = qobject_cast<QFileDevice*>(&device)) {
+        if (!file->flush()) return false;
+        if (file->handle() >= 0 && fdatasync(file->handle()) != 0) return false;
+    }
+    return true;
 }
 
 QSettings::Format TextIniFormat() {

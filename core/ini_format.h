@@ -17,7 +17,9 @@ namespace core {
 // extension "ini", so that the file keeps its name and folder).
 QSettings::Format TextIniFormat();
 
-// The two halves of the format, on the whole file's text.
+// The two halves of the format, on the whole file's text. The writing half
+// flushes a file device and syncs it to the disk, and fails when either
+// fails, so that the file it is to replace is kept.
 bool ReadIniText(QIODevice& device, QSettings::SettingsMap& map);
 bool WriteIniText(QIODevice& device, const QSettings::SettingsMap& map);
 

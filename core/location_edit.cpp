@@ -37,6 +37,15 @@ QString Unusable(const CityRecord& r, const char* field, const QString& why) {
         .arg(CityName(r), QLatin1String(field), why);
 }
 
+// Whether a degree value lies within limitHundredths once split into the
+// bars. A value well beyond the limit is refused before it is split, so that
+// no number too large for the bars is ever converted to one.
+bool FitsBars(double degrees, int limitHundredths, DegreeBars* bars) {
+    if (!(std::fabs(degrees) <= (limitHundredths + 1) / 100.0)) return false;
+    *bars = SplitDegrees(degrees);
+    return bars->degrees * 100 + bars->hundredths <= limitHundredths;
+}
+
 QString Shown(const QVariant& v) {
     return v.isNull() ? QStringLiteral("is empty")
                       : QStringLiteral("\"%1\" is not a number").arg(v.toString());
@@ -125,12 +134,12 @@ QString CityPlaceFromRecord(const CityRecord& record, CityPlace* place) {
     if (!NumberOf(record.Timezone, &zone)) {
         return Unusable(record, "time zone", Shown(record.Timezone));
     }
-    const DegreeBars lonBars = SplitDegrees(lon), latBars = SplitDegrees(lat);
-    if (lonBars.degrees * 100 + lonBars.hundredths > kMaxLongitudeHundredths) {
+    DegreeBars lonBars, latBars;
+    if (!FitsBars(lon, kMaxLongitudeHundredths, &lonBars)) {
         return Unusable(record, "longitude",
                         QStringLiteral("%1 is more than 180 degrees").arg(std::fabs(lon)));
     }
-    if (latBars.degrees * 100 + latBars.hundredths > kMaxLatitudeHundredths) {
+    if (!FitsBars(lat, kMaxLatitudeHundredths, &latBars)) {
         return Unusable(record, "latitude",
                         QStringLiteral("%1 is more than 90 degrees").arg(std::fabs(lat)));
     }

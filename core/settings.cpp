@@ -1,6 +1,10 @@
 #include "core/settings.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <cmath>
@@ -42,8 +46,18 @@ void IniSettingsStore::DeleteSection() {
 }
 
 bool IniSettingsStore::Flush() {
+    // Qt writes the whole file anew through a temporary file that it syncs
+    // and renames over the old one; without a sync of the folder the rename
+    // itself may not outlive a power cut.
     settings_.sync();
-    return settings_.status() == QSettings::NoError;
+    if (settings_.status() != QSettings::NoError) return false;
+    const QByteArray folder = QFile::encodeName(QFileInfo(settings_.fileName()).absolutePath());
+    const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+    return true;
 }
 
 QString IniSettingsStore::Folder() const {
@@ -141,14 +155,27 @@ void LoadSettings(SettingsStore& store, Settings& settings, astro::LocationState
     }
 }
 
-void SaveSettings(SettingsStore& store, const Settings& settings, const astro::LocationState& loc) {
-    const StoredLocations& l = settings.Locations;
+namespace {
+
+void WriteSlots(SettingsStore& store, const StoredLocations& l) {
     for (int i = 1; i <= kLocationSlots; ++i) {
         store.Write(SlotKey(i, "Long"), LongitudeText(l.LocLong[i]));
         store.Write(SlotKey(i, "Lat"), LatitudeText(l.LocLat[i]));
         store.Write(SlotKey(i, "TZ"), ZoneText(l.LocTZ[i]));
         store.Write(SlotKey(i, "Name"), l.LocName[i]);
     }
+}
+
+}  // namespace
+
+bool SaveLocations(SettingsStore& store, const Settings& settings) {
+    WriteSlots(store, settings.Locations);
+    store.Write(QStringLiteral("DefLoc"), QString::number(settings.DefLoc));
+    return store.Flush();
+}
+
+void SaveSettings(SettingsStore& store, const Settings& settings, const astro::LocationState& loc) {
+    WriteSlots(store, settings.Locations);
     store.Write(QStringLiteral("FormTop"), QString::number(settings.FormTop));
     store.Write(QStringLiteral("FormLeft"), QString::number(settings.FormLeft));
     store.Write(QStringLiteral("HemiSphere"), settings.HemiSphere);

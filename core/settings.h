@@ -1,7 +1,9 @@
 #pragma once
-// The settings store and the 50 stored settings: read once at start, written
-// once at exit. Every value is stored as text under one application key and
-// one section.
+// The settings store and the 50 stored settings: read once at start and
+// written at exit; the stored locations are written as well each time the
+// location window stores one, so that a place the user set survives a
+// crash. Every value is stored as text under one application key and one
+// section.
 
 #include <QSettings>
 #include <QString>
@@ -30,7 +32,11 @@ class SettingsStore {
 
 // The user's settings file: an INI file in the user's configuration folder
 // ($XDG_CONFIG_HOME/Tarnwick/Tarnwick.ini), section "Settings". Every value
-// reads as the text it is (TextIniFormat).
+// reads as the text it is (TextIniFormat). Flush replaces the file as a
+// whole: the new text goes into a temporary file in the same folder, which
+// is synced to the disk and renamed over the old one, and the folder is
+// synced after it; the file is always either the old or the new one, and a
+// failed write (a full disk) leaves the old one.
 class IniSettingsStore : public SettingsStore {
   public:
     IniSettingsStore();
@@ -65,6 +71,12 @@ void LoadSettings(SettingsStore& store, Settings& settings, astro::LocationState
 // FormLeft, HemiSphere, MoonColor, DefLoc, AMPM, Graphic, MouseClick,
 // ParallacticAngle, TimeFormats.
 void SaveSettings(SettingsStore& store, const Settings& settings, const astro::LocationState& loc);
+
+// Writes the keys the location window stores: the four keys of each of the
+// ten slots and DefLoc, in their stored forms, leaving every other key of the
+// store as it is; then flushes the store. False when they could not be
+// written.
+bool SaveLocations(SettingsStore& store, const Settings& settings);
 
 // The stored forms of the location values: longitude "###.00", latitude
 // "##.00" (".50", "-80.20"), zone with a blank before a sign-less number.

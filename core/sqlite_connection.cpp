@@ -71,36 +71,43 @@ SqliteTrouble TroubleOf(const QSqlError& error) {
     }
 }
 
-QString TroubleText(const QSqlError& error) {
-    QString words;
+namespace {
+
+QString TroubleWords(const QSqlError& error) {
+    bool ok = false;
+    if (error.nativeErrorCode().toInt(&ok) == SQLITE_IOERR_SHMSIZE && ok) {
+        // The index of a write-ahead log beside the file cannot be made
+        // larger: what a full disk gives a file in log mode.
+        return QStringLiteral("the disk may be full: the index of its log cannot grow");
+    }
     switch (TroubleOf(error)) {
         case SqliteTrouble::None:
             return QString();
         case SqliteTrouble::Busy:
-            words = QStringLiteral("another program is using it");
-            break;
+            return QStringLiteral("another program is using it");
         case SqliteTrouble::ReadOnly:
-            words = QStringLiteral("it cannot be written (read-only)");
-            break;
+            return QStringLiteral("it cannot be written (read-only)");
         case SqliteTrouble::Full:
-            words = QStringLiteral("the disk is full");
-            break;
+            return QStringLiteral("the disk is full");
         case SqliteTrouble::Damaged:
-            words = QStringLiteral("it is damaged");
-            break;
+            return QStringLiteral("it is damaged");
         case SqliteTrouble::NotADatabase:
-            words = QStringLiteral("it is not a database");
-            break;
+            return QStringLiteral("it is not a database");
         case SqliteTrouble::CannotOpen:
-            words = QStringLiteral("it cannot be opened");
-            break;
+            return QStringLiteral("it cannot be opened");
         case SqliteTrouble::InputOutput:
-            words = QStringLiteral("the disk could not read or write it");
-            break;
+            return QStringLiteral("the disk could not read or write it");
         case SqliteTrouble::Other:
-            words = QStringLiteral("SQLite reports an error");
             break;
     }
+    return QStringLiteral("SQLite reports an error");
+}
+
+}  // namespace
+
+QString TroubleText(const QSqlError& error) {
+    if (!error.isValid()) return QString();
+    const QString words = TroubleWords(error);
     const QString own = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return own.isEmpty() ? words : words + QStringLiteral(" (") + own + u')';
 }

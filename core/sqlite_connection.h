@@ -53,7 +53,9 @@ SqliteTrouble TroubleOf(const QSqlError& error);
 
 // The trouble in words that finish "<file> cannot be used: ...", with
 // SQLite's own text in brackets: "another program is using it (database is
-// locked)", "the disk is full (database or disk is full)".
+// locked)", "the disk is full (database or disk is full)". A log index that
+// cannot grow, which is what a full disk gives a file in write-ahead log
+// mode, is said to be that.
 QString TroubleText(const QSqlError& error);
 
 // Refuses a file whose schema holds anything besides the given tables (names

@@ -125,4 +125,8 @@ QString DegreesText(double radians) {
     return SignedWithBlank(degrees) + QChar(0x00B0);
 }
 
+QString QtTimeText(const astro::LocationState& loc, astro::TimeMode mode, double hours) {
+    return QString::fromStdString(astro::TimeText(loc, mode, hours));
+}
+
 }  // namespace core

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "astronomy/clock_text.h"
+#include "astronomy/engine_state.h"
+
 namespace core {
 
 // The number at the start of a text (after blanks): an optional sign, digits
@@ -50,5 +53,9 @@ QString SignedWithBlank(int64_t value);
 // sign after it (" 109°", "-11°"); an angle that rounds to zero from below
 // shows " 0°".
 QString DegreesText(double radians);
+
+// An engine time as the windows show it: the text astro::TimeText writes for
+// the hours in the mode, as a QString.
+QString QtTimeText(const astro::LocationState& loc, astro::TimeMode mode, double hours);
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "fishing_db/database_report.h"
 
 #include "astronomy/clock_text.h"
+#include "core/text_forms.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -30,7 +31,7 @@ QString MajorText(const QVariant& v) {
 
 QString MinorText(const astro::LocationState& loc, const QVariant& v) {
     if (IsEmpty(v) || v.toDouble() < 0) return kNoTime;
-    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, v.toDouble()));
+    return core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, v.toDouble());
 }
 
 }  // namespace

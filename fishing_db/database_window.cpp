@@ -39,6 +39,17 @@ QString MissingYearFileMessage(const QString& name) {
     return QStringLiteral("The DataBase file %1 no longer exists!").arg(name);
 }
 
+QString RepairCompletedMessage(const QString& name, const RepairOutcome& outcome) {
+    const QString completed = QStringLiteral("Repair Completed!");
+    if (!outcome.rebuilt || outcome.daysHeld >= outcome.yearDays) return completed;
+    return completed +
+           QStringLiteral("\n\n%1 holds %2 of the year's %3 days. The damaged file is kept as %4.")
+               .arg(name)
+               .arg(outcome.daysHeld)
+               .arg(outcome.yearDays)
+               .arg(outcome.damagedName);
+}
+
 FrmSelectDB::FrmSelectDB(core::CalendarState& state, ui::MainWindowLink& link)
     : QDialog(nullptr), state_(state), link_(link) {
     setWindowTitle(QStringLiteral("Database Functions"));
@@ -92,7 +103,7 @@ void FrmSelectDB::Form_Load() {
 }
 
 void FrmSelectDB::RefreshFiles() {
-    FinishInterruptedCompactions(folder_);
+    FinishInterruptedCommands(folder_);
     dbFiles_->clear();
     dbFiles_->addItems(ListYearDatabases(folder_));
     dbFiles_->setCurrentRow(-1);
@@ -166,14 +177,21 @@ void FrmSelectDB::CloseSelectDB_Click() {
 
 void FrmSelectDB::CmdCreate_Click() {
     const int year = state_.selection.CalYear;
+    // The time the main window showed when Create was pressed: its clock
+    // timer may move the hour bar while the question is up.
+    const double hourBarUT = state_.selection.HourBarUT;
     const core::MessageAnswer a =
         Message(QStringLiteral("Create DataBase for ") + QString::number(year), QString(),
                 core::MessageButtons::kYesNo, core::MessageIcon::kQuestion);
-    if (a == core::MessageAnswer::kYes && !CreateDB(year)) return;
+    if (a == core::MessageAnswer::kYes && !CreateDB(year, hourBarUT)) return;
     OpenRecordWindow();
 }
 
 bool FrmSelectDB::CreateDB(int year) {
+    return CreateDB(year, state_.selection.HourBarUT);
+}
+
+bool FrmSelectDB::CreateDB(int year, double hourBarUT) {
     const QString path = YearFilePath(folder_, year);
     state_.db.DbPath = path;
     if (QFileInfo::exists(path)) {
@@ -185,7 +203,7 @@ bool FrmSelectDB::CreateDB(int year) {
     {
         ui::BusyPointer busy;
         pBar1_->setVisible(true);
-        error = FillYearDatabase(state_, path, [this](int day, int dayCount) {
+        error = FillYearDatabase(state_, path, hourBarUT, [this](int day, int dayCount) {
             pBar1_->setRange(1, dayCount);
             pBar1_->setValue(day);
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -217,11 +235,15 @@ void FrmSelectDB::CmdCompact_Click() {
 void FrmSelectDB::CmdRepair_Click() {
     if (NoFileSelected()) return;
     DBFiles_Click();
-    const QSqlError error = RepairYearDatabase(state_.db.DbPath);
-    Message(error.isValid() ? QStringLiteral("Error Repairing Database!")
-                            : QStringLiteral("Repair Completed!"),
+    const RepairOutcome outcome = RepairYearDatabase(state_.db.DbPath);
+    const bool failed = outcome.error.isValid();
+    const bool daysMissing = outcome.rebuilt && outcome.daysHeld < outcome.yearDays;
+    Message(failed ? QStringLiteral("Error Repairing Database!")
+                   : RepairCompletedMessage(QFileInfo(state_.db.DbPath).fileName(), outcome),
             kRepairTitle, core::MessageButtons::kOk,
-            error.isValid() ? core::MessageIcon::kCritical : core::MessageIcon::kInformation);
+            failed        ? core::MessageIcon::kCritical
+            : daysMissing ? core::MessageIcon::kWarning
+                          : core::MessageIcon::kInformation);
 }
 
 void RunDataBase(core::CalendarState& state, ui::MainWindowLink& link) {

@@ -9,6 +9,7 @@
 
 #include "calendar_ui/main_window_link.h"
 #include "core/calendar_state.h"
+#include "fishing_db/year_files.h"
 
 class QListWidget;
 class QProgressBar;
@@ -37,7 +38,8 @@ class FrmSelectDB : public QDialog {
     void CmdCompact_Click();
     // Makes and fills the year's database unless it exists; DbPath names it
     // in both cases. False when the file could not be made (the failure has
-    // been shown).
+    // been shown). The rows take the illumination at the hour-bar time of
+    // the call.
     bool CreateDB(int year);
 
     // The file list's folder (the data folder) and its selected name, empty
@@ -58,6 +60,8 @@ class FrmSelectDB : public QDialog {
 
   private:
     void Form_Load();
+    // CreateDB with the illumination at hourBarUT for every row.
+    bool CreateDB(int year, double hourBarUT);
     // Closes the window for the record window on DbPath, when DbPath names a
     // file that is there; else says what is wrong and stays.
     void OpenRecordWindow();
@@ -86,5 +90,10 @@ void RunDataBase(core::CalendarState& state, ui::MainWindowLink& link);
 
 // What Open says of a listed file that is gone.
 QString MissingYearFileMessage(const QString& name);
+
+// What Repair says of the file `name` once the repair has not failed:
+// "Repair Completed!", and when the rebuilt file lacks days of its year, how
+// many of them it holds and the name the damaged file is kept under.
+QString RepairCompletedMessage(const QString& name, const RepairOutcome& outcome);
 
 }  // namespace fishing_db

@@ -12,8 +12,8 @@
 
 #include "calendar_ui/platform/busy_pointer.h"
 #include "calendar_ui/platform/data_control_bar.h"
-#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/twips.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
 #include "fishing_db/database_report.h"
 #include "fishing_db/typed_text.h"
 #include "fishing_db/year_database.h"

@@ -99,8 +99,10 @@ RecordSet::~RecordSet() {
 
 void RecordSet::Close() {
     conn_.Close();
-    openPath_.clear();
     lease_.reset();
+    // The last window on the file leaves it in rollback mode.
+    if (!openPath_.isEmpty()) SettleReleasedYearFile(openPath_);
+    openPath_.clear();
 }
 
 QSqlError RecordSet::Open() {

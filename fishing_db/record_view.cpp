@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "astronomy/clock_text.h"
+#include "core/text_forms.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -59,7 +60,7 @@ QString Text(const QSqlRecord& row, const char* field) {
 }  // namespace
 
 QString EventHoursText(const astro::LocationState& loc, double hours) {
-    if (hours >= 0) return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, hours));
+    if (hours >= 0) return core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, hours);
     return QStringLiteral("*****");
 }
 
@@ -105,7 +106,7 @@ RecordView RecordViewOf(const QSqlRecord& row, const astro::LocationState& loc) 
         v.dayOfYear = QString::number(date.dayOfYear());
     }
     if (const std::optional<double> h = Number(row, "DaylightHours"))
-        v.daylight = QString::fromStdString(astro::TimeText(loc, astro::kDuration, *h));
+        v.daylight = core::QtTimeText(loc, astro::TimeMode::kDuration, *h);
 
     v.rating = Stored(row, "GraphicType");
     v.moonAge = Stored(row, "MoonAge");

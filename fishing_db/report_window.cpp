@@ -110,7 +110,7 @@ frmReport::frmReport(core::CalendarState& state, ui::MainWindowLink& link,
     r1_ = new QPlainTextEdit(client);
     r1_->setReadOnly(true);
     r1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    r1_->setFont(ui::UiFont(ui::FontFace::Mono, 8, false));
+    r1_->setFont(ui::UiFont(ui::FontFace::Mono, 8, ui::FontWeight::Regular));
     r1_->setGeometry(ui::TwipsRect(120, 480, 8400, 4935));
     PlaceHeadings(client);
 
@@ -157,7 +157,7 @@ void frmReport::PlaceHeadings(QWidget* client) {
         auto* label = new QLabel(QLatin1String(h.caption), client);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFont(ui::UiFont(ui::FontFace::SansCondensed, 7, false));
+        label->setFont(ui::UiFont(ui::FontFace::SansCondensed, 7, ui::FontWeight::Regular));
         if (*h.tip) label->setToolTip(QLatin1String(h.tip));
         label->setGeometry(left, 0, std::min(ui::TwipsToPixels(h.widthTwips), next - left), height);
     }

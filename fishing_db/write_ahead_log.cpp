@@ -169,8 +169,8 @@ QSqlError SettleYearFile(const QString& path) {
     // it, there is nothing to lose by moving it.
     if (!readable && left.isEmpty()) return QSqlError();
     if (error.isValid()) {
-        return core::StorageFailure(QStringLiteral("%1 cannot be closed for moving: %2")
-                                        .arg(core::NativePath(path), error.text()));
+        return YearFileTrouble(
+            QStringLiteral("%1 cannot be closed for moving").arg(core::NativePath(path)), error);
     }
     if (!left.isEmpty()) {
         return core::StorageFailure(

@@ -1,5 +1,7 @@
 #include "fishing_db/year_database.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -19,17 +21,15 @@ QSqlError Exec(QSqlQuery& q, const QString& sql) {
     return q.lastError();
 }
 
-// What a year database of this program holds: the schema version, table1
-// with our columns in their order, and pages that SQLite reads as sound. A
-// file that SQLite cannot read as a database fails on the first statement,
-// not at open.
+// What a year database of this program holds: the schema version, no object
+// but table1 and the working tables, table1 with our columns in their order,
+// and pages that SQLite reads as sound. A file that SQLite cannot read as a
+// database fails on the first statement, not at open.
 QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
     const QString native = QDir::toNativeSeparators(path);
     QSqlQuery q(db);
-    if (!q.exec("PRAGMA user_version") || !q.next()) {
-        return core::StorageFailure(QStringLiteral("%1 cannot be read as a year database: %2")
-                                        .arg(native, q.lastError().text()));
-    }
+    if (!q.exec("PRAGMA user_version") || !q.next())
+        return YearFileTrouble(CannotUse(path), q.lastError());
     const int version = q.value(0).toInt();
     if (version != kSchemaVersion) {
         return core::StorageFailure(
@@ -38,13 +38,16 @@ QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
                 .arg(version));
     }
 
+    if (QSqlError e = CheckYearObjects(db, path); e.isValid()) return e;
+
     // PRAGMA table_info gives one row per column: position, name, type, not
     // null, default, part of the primary key.
     const QSqlError notOurs = core::StorageFailure(
         QStringLiteral("%1 is not a year database of this program: it holds no table1 "
                        "with the columns of a year database.")
             .arg(native));
-    if (!q.exec("PRAGMA table_info(table1)")) return notOurs;
+    if (!q.exec("PRAGMA table_info(table1)"))
+        return YearFileTrouble(CannotUse(path), q.lastError());
     int i = 0;
     while (q.next()) {
         if (i >= kYearColumnCount) return notOurs;
@@ -61,10 +64,9 @@ QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
 
     // The whole file read through once: a damaged page is found here, before
     // any window shows or changes the rows.
+    if (!q.exec("PRAGMA quick_check") || !q.next())
+        return YearFileTrouble(CannotUse(path), q.lastError());
     const QString damaged = QStringLiteral("%1 is damaged and cannot be used (%2).");
-    if (!q.exec("PRAGMA quick_check") || !q.next()) {
-        return core::StorageFailure(damaged.arg(native, q.lastError().text()));
-    }
     // The first of SQLite's findings is enough to say what is wrong.
     const QString verdict = q.value(0).toString();
     if (verdict != QStringLiteral("ok")) {
@@ -76,6 +78,28 @@ QSqlError CheckYearDatabase(const QSqlDatabase& db, const QString& path) {
 }
 
 }  // namespace
+
+QString CannotUse(const QString& path) {
+    return QStringLiteral("%1 cannot be used").arg(QDir::toNativeSeparators(path));
+}
+
+QSqlError YearFileTrouble(const QString& lead, const QSqlError& error) {
+    // Without SQLite's result code the error is the program's own or the
+    // driver's, whose text says what is wrong.
+    const QString cause =
+        error.nativeErrorCode().isEmpty() ? error.text() : core::TroubleText(error);
+    // All of it is the database's message, which holds SQLite's own words.
+    return QSqlError(QString(), QStringLiteral("%1: %2").arg(lead, cause), error.type(),
+                     error.nativeErrorCode());
+}
+
+QSqlError CheckYearObjects(const QSqlDatabase& db, const QString& path) {
+    // A trigger or a view would change or stand in for rows behind the
+    // windows' backs; an index or a table of someone else's has no place here.
+    return core::CheckSchemaObjects(
+        db, path, QStringLiteral("year database"),
+        {QStringLiteral("table1"), QStringLiteral("table2"), QStringLiteral("table3")});
+}
 
 QString DataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -120,7 +144,7 @@ QSqlError OpenYearDatabase(core::SqliteConnection& conn, const QString& path) {
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     db.setDatabaseName(core::NoCreateUri(path));
-    if (!db.open()) return db.lastError();
+    if (!db.open()) return YearFileTrouble(CannotUse(path), db.lastError());
     if (QSqlError e = CheckYearDatabase(db, path); e.isValid()) {
         db.close();
         return e;
@@ -138,7 +162,7 @@ QSqlError OpenYearDatabaseForReading(core::SqliteConnection& conn, const QString
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
     db.setDatabaseName(core::ReadOnlyUri(path));
-    if (!db.open()) return db.lastError();
+    if (!db.open()) return YearFileTrouble(CannotUse(path), db.lastError());
     if (QSqlError e = CheckYearDatabase(db, path); e.isValid()) {
         db.close();
         return e;
@@ -155,13 +179,14 @@ QSqlError CreateYearDatabase(core::SqliteConnection& conn, const QString& path) 
     QSqlDatabase db = conn.Database();
     db.setConnectOptions(QString());
     db.setDatabaseName(path);
-    if (!db.open()) return db.lastError();
+    const QString cannot = QStringLiteral("Cannot make %1").arg(QDir::toNativeSeparators(path));
+    if (!db.open()) return YearFileTrouble(cannot, db.lastError());
     QSqlQuery q(db);
     QSqlError e = Exec(q, QStringLiteral("PRAGMA synchronous=FULL"));
     if (!e.isValid()) e = Exec(q, YearTableDefinition(QStringLiteral("table1")));
     if (!e.isValid()) e = Exec(q, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     if (e.isValid()) db.close();
-    return e;
+    return e.isValid() ? YearFileTrouble(cannot, e) : e;
 }
 
 QString YearTableDefinition(const QString& tableName) {

@@ -85,10 +85,26 @@ QStringList ListYearDatabases(const QString& folder);
 
 // Opens the year database at path on conn. A missing file is reported, never
 // made; so is a file that is not a year database of this program (another
-// schema version, a table1 without our columns in their order) or one that
-// SQLite finds damaged. The connection is closed again on any failure. An
-// open file runs with its write-ahead log (UseWriteAheadLog).
+// schema version, any object but the tables table1, table2 and table3, such
+// as a trigger, a view or an index, a table1 without our columns in their
+// order) or one that SQLite finds damaged; the message names the file. The connection is closed
+// again on any failure. An open file runs with its write-ahead log (UseWriteAheadLog).
 QSqlError OpenYearDatabase(core::SqliteConnection& conn, const QString& path);
+
+// An error that SQLite reported about a year file, in words that name the
+// file and the cause: lead, ": " and what SQLite found, as core::TroubleText
+// says it ("2003.mdb cannot be used: the disk is full (database or disk is
+// full)"); a log index that cannot grow, which is what a full disk gives a
+// file in write-ahead log mode, is said to be that. An error without
+// SQLite's result code (the program's own, the driver's) gives its own text
+// after the colon. The result code stays with the error.
+QSqlError YearFileTrouble(const QString& lead, const QSqlError& error);
+// The lead "<file> cannot be used".
+QString CannotUse(const QString& path);
+
+// Refuses a file that holds any object but the tables table1, table2 and
+// table3 (core::CheckSchemaObjects), with a message that names the file.
+QSqlError CheckYearObjects(const QSqlDatabase& db, const QString& path);
 
 // Opens the year database at path on conn for reading only, with the same
 // checks, so that nothing is written into it. A file in write-ahead log mode

@@ -13,6 +13,7 @@
 #include "core/daylight.h"
 #include "core/month_model.h"
 #include "core/storage_failure.h"
+#include "core/text_forms.h"
 #include "fishing_db/write_ahead_log.h"
 #include "fishing_db/year_database.h"
 
@@ -45,8 +46,8 @@ QString InsertStatement() {
 // Begin and end of one twilight row of SunTimes as the 12-hour texts, joined
 // by "/".
 QString TwilightText(const astro::LocationState& loc, const astro::SunTimesTable& sun, int row) {
-    return QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, sun[row][1]) + "/" +
-                                  astro::TimeText(loc, astro::kTimeOfDay, sun[row][3]));
+    return core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, sun[row][1]) + u'/' +
+           core::QtTimeText(loc, astro::TimeMode::kTimeOfDay, sun[row][3]);
 }
 
 // Binds the row of local date jd from the figures the engine has just left.
@@ -82,7 +83,7 @@ void BindDay(QSqlQuery& q, const astro::EngineState& s, const astro::LocationSta
 
 // Computes and inserts every day of the year on an open, empty year database,
 // in one transaction.
-QSqlError InsertYear(core::CalendarState& state, const QSqlDatabase& db,
+QSqlError InsertYear(core::CalendarState& state, const QSqlDatabase& db, double hourBarUT,
                      const FillProgress& progress) {
     QSqlDatabase tx = db;
     if (!tx.transaction()) return tx.lastError();
@@ -102,7 +103,7 @@ QSqlError InsertYear(core::CalendarState& state, const QSqlDatabase& db,
         if (progress) progress(d, dayCount);
         const double jd = year.YearStartJD + d - 1;
         astro::SunDayFigures(state.engine, loc, jd);
-        astro::MoonDayFigures(state.engine, loc, state.selection.HourBarUT, jd);
+        astro::MoonDayFigures(state.engine, loc, hourBarUT, jd);
         BindDay(q, state.engine, loc, year.YearDays[static_cast<size_t>(d)], jd);
         if (!q.exec()) {
             const QSqlError e = q.lastError();
@@ -112,8 +113,11 @@ QSqlError InsertYear(core::CalendarState& state, const QSqlDatabase& db,
         }
     }
     q.finish();
-    if (!tx.commit()) {
-        const QSqlError e = tx.lastError();
+    // The commit as a statement, whose error keeps SQLite's result code (the
+    // driver's commit gives only its text), so that the cause can be named.
+    QSqlQuery commit(db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        const QSqlError e = commit.lastError();
         tx.rollback();
         return e;
     }
@@ -127,6 +131,11 @@ QString FillingFilePath(const QString& path) {
 }
 
 QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
+                           const FillProgress& progress) {
+    return FillYearDatabase(state, path, state.selection.HourBarUT, progress);
+}
+
+QSqlError FillYearDatabase(core::CalendarState& state, const QString& path, double hourBarUT,
                            const FillProgress& progress) {
     const QString native = QDir::toNativeSeparators(path);
     // Only the year the calendar has set up, named by the file, and within
@@ -173,7 +182,11 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
     {
         core::SqliteConnection conn(QStringLiteral("YearFiller ") + path);
         error = CreateYearDatabase(conn, filling);
-        if (!error.isValid()) error = InsertYear(state, conn.Database(), progress);
+        if (!error.isValid()) {
+            error = InsertYear(state, conn.Database(), hourBarUT, progress);
+            if (error.isValid())
+                error = YearFileTrouble(QStringLiteral("Cannot fill ") + native, error);
+        }
         conn.Close();
     }
     // The file was built with the rollback journal and is closed; the move

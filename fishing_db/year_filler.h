@@ -22,13 +22,19 @@ using FillProgress = std::function<void(int day, int dayCount)>;
 // holds the day's figures from the engine, its rating, moon age and apsis
 // mark from YearDays, the daylight-saving offset switched day by day by
 // DstStartDOY and DstEndDOY whatever DstChoice says, and illumination and
-// waxing at the hour-bar time state.selection.HourBarUT.
+// waxing at the hour-bar time hourBarUT (a day fraction with the zone offset,
+// as HourBarUT), the same for every day: the clock timer may move the hour
+// bar while the progress runs the event loop, and the rows keep the time
+// they were started with.
 //
 // The rows go into a file of another name in one transaction, and the file
 // takes its year name only when every row is saved: on failure nothing is
 // left under path or the other name, and the error carries the database's
 // message. DstDays and ZoneDays are as they were before the call; the engine's
 // day figures are left holding the year's last day.
+QSqlError FillYearDatabase(core::CalendarState& state, const QString& path, double hourBarUT,
+                           const FillProgress& progress = {});
+// The same at the hour-bar time of the call, state.selection.HourBarUT.
 QSqlError FillYearDatabase(core::CalendarState& state, const QString& path,
                            const FillProgress& progress = {});
 

@@ -28,6 +28,10 @@ bool IsMenuOrTooltip(const QWindow* window) {
     return type == Qt::Popup || type == Qt::ToolTip;
 }
 
+bool IsDisabledWindow(const QWidget* window) {
+    return window && !window->isEnabled();
+}
+
 void MarkAsPassingDialog(QWidget* dialog) {
     dialog->setProperty(kPassingDialog, true);
 }
@@ -52,9 +56,19 @@ void ActivationWatcher::OnFocusWindowChanged(QWindow* now) {
     if (IsMenuOrTooltip(now)) return;
     QWidget* widget = TopLevelWidgetOf(now);
     const bool isWatched = widget == window_;
+    if (IsDisabledWindow(widget)) {
+        // The window system gives a disabled window the focus on a click;
+        // the window that owns the input gets it back, as if the click had
+        // not been there.
+        if (isWatched && lastOther_ && lastOther_->isVisible() && lastOther_->isEnabled()) {
+            lastOther_->activateWindow();
+        }
+        return;
+    }
     if (isWatched && last_ && last_ != now && lastCounts_) handler_();
     last_ = now;
     lastCounts_ = !isWatched && !(widget && IsPassingDialog(widget));
+    if (!isWatched && widget) lastOther_ = widget;
 }
 
 }  // namespace ui

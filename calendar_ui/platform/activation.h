@@ -4,9 +4,13 @@
 // program (a companion window that closed or was left); it does not run when
 // the user comes back from another application, nor when one of the
 // program's passing dialogs (message boxes, the printer set-up) closes.
-// Menus and tooltips do not count as windows here.
+// Menus and tooltips do not count as windows here, and neither does a
+// disabled window (the main window while a window that owns its input is
+// open): a click on it runs nothing of its activation and hands the focus
+// back to the window that had it.
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QWidget;
@@ -24,6 +28,9 @@ QWidget* TopLevelWidgetOf(const QWindow* window);
 // Menus and tooltips take the focus in passing: no window of the program
 // is left or entered.
 bool IsMenuOrTooltip(const QWindow* window);
+// A disabled window takes the focus in passing too: it owns no input while
+// it is disabled.
+bool IsDisabledWindow(const QWidget* window);
 
 class ActivationWatcher : public QObject {
     Q_OBJECT
@@ -37,6 +44,7 @@ class ActivationWatcher : public QObject {
     std::function<void()> handler_;
     const QWindow* last_ = nullptr;  // compared, never dereferenced: it may be gone
     bool lastCounts_ = false;        // the last focus window was a companion window
+    QPointer<QWidget> lastOther_;    // the last other window that had the focus
 };
 
 }  // namespace ui

@@ -1,12 +1,12 @@
 #pragma once
-// A vertical scroll bar with the classic value and events. Its range runs
-// from the value at the top to the value at the bottom, either way round
-// (the hour bar has 1439 at the top and 0 at the bottom); the up arrow moves
-// towards the top value. Change fires when the value changes by an arrow, a
-// click in the track, the keyboard or the wheel, when code sets a different
-// value (at once, inside the setter), and when a drag of the thumb ends at a
-// new value; Scroll fires while the thumb is dragged, with Value() following
-// the thumb.
+// A vertical scroll bar whose value and events are the windows' own, not
+// Qt's: its range runs from the value at the top to the value at the bottom,
+// either way round (the hour bar has 1439 at the top and 0 at the bottom);
+// the up arrow moves towards the top value. Change fires when the value
+// changes by an arrow, a click in the track, the keyboard or the wheel, when
+// code sets a different value (at once, inside the setter), and when a drag
+// of the thumb ends at a new value; Scroll fires while the thumb is dragged,
+// with Value() following the thumb.
 
 #include <QScrollBar>
 

@@ -20,7 +20,7 @@ void DeactivationWatcher::OnFocusWindowChanged(QWindow* now) {
     const bool isWatched = now == window_->windowHandle();
     if (!isWatched) {
         const QWidget* widget = TopLevelWidgetOf(now);
-        if (widget && IsPassingDialog(widget)) return;
+        if (widget && (IsPassingDialog(widget) || IsDisabledWindow(widget))) return;
         if (watchedHadFocus_) {
             watchedHadFocus_ = false;
             handler_();

@@ -2,8 +2,9 @@
 // Deactivation among the program's own windows: the handler runs when the
 // focus moves from the watched window to another window of this program. It
 // does not run when the user switches to another application, nor for menus,
-// tooltips and the program's passing dialogs (message boxes, the printer
-// set-up), which hand the focus back as if they had not been there.
+// tooltips, the program's passing dialogs (message boxes, the printer
+// set-up) and disabled windows, which hand the focus back as if they had not
+// been there.
 
 #include <QObject>
 #include <functional>

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-QFont UiFont(FontFace face, double points, bool bold) {
+QFont UiFont(FontFace face, double points, FontWeight weight) {
     QFont f;
     switch (face) {
         case FontFace::Sans:
@@ -25,7 +25,7 @@ QFont UiFont(FontFace face, double points, bool bold) {
             break;
     }
     f.setPixelSize(PointsToPixels(points));
-    f.setBold(bold);
+    f.setBold(weight == FontWeight::Bold);
     return f;
 }
 

@@ -14,6 +14,8 @@ enum class FontFace {
     Mono,
 };
 
-QFont UiFont(FontFace face, double points, bool bold);
+enum class FontWeight { Regular, Bold };
+
+QFont UiFont(FontFace face, double points, FontWeight weight);
 
 }  // namespace ui

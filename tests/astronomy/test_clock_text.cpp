@@ -14,7 +14,8 @@ struct Case {
     const char* want;
 };
 
-void ExpectTexts(const astro::LocationState& loc, int mode, const Case* begin, const Case* end) {
+void ExpectTexts(const astro::LocationState& loc, astro::TimeMode mode, const Case* begin,
+                 const Case* end) {
     for (const Case* c = begin; c != end; ++c) {
         SCOPED_TRACE(c->name);
         EXPECT_EQ(astro::TimeText(loc, mode, c->hours), c->want);
@@ -48,7 +49,7 @@ TEST(ClockText, TwelveHourClock) {
         {"-0.25 h", -0.25, "-00:15 AM"},
         {"-1.5 h", -1.5, "-01:30 AM"},
     };
-    ExpectTexts(loc, astro::kTimeOfDay, std::begin(kCases), std::end(kCases));
+    ExpectTexts(loc, astro::TimeMode::kTimeOfDay, std::begin(kCases), std::end(kCases));
 }
 
 TEST(ClockText, TwentyFourHourClockAndDurations) {
@@ -69,17 +70,17 @@ TEST(ClockText, TwentyFourHourClockAndDurations) {
     twentyFour.AMPM = false;
     {
         SCOPED_TRACE("AMPM off, time of day");
-        ExpectTexts(twentyFour, astro::kTimeOfDay, std::begin(kCases), std::end(kCases));
+        ExpectTexts(twentyFour, astro::TimeMode::kTimeOfDay, std::begin(kCases), std::end(kCases));
     }
     {
         SCOPED_TRACE("AMPM off, duration");
-        ExpectTexts(twentyFour, astro::kDuration, std::begin(kCases), std::end(kCases));
+        ExpectTexts(twentyFour, astro::TimeMode::kDuration, std::begin(kCases), std::end(kCases));
     }
     astro::LocationState twelve;
     twelve.AMPM = true;
     {
         SCOPED_TRACE("AMPM on, duration");
-        ExpectTexts(twelve, astro::kDuration, std::begin(kCases), std::end(kCases));
+        ExpectTexts(twelve, astro::TimeMode::kDuration, std::begin(kCases), std::end(kCases));
     }
 }
 
@@ -87,12 +88,12 @@ TEST(ClockText, TwentyFourHourClockAndDurations) {
 TEST(ClockText, AnyValueGivesAText) {
     astro::LocationState loc;
     loc.AMPM = false;
-    EXPECT_EQ(astro::TimeText(loc, astro::kDuration, 1e6 + 0.5), "1000000:30");
-    EXPECT_EQ(astro::TimeText(loc, astro::kDuration, -1e6 - 0.25), "-1000000:15");
-    EXPECT_EQ(astro::TimeText(loc, astro::kDuration, 1e300).substr(0, 3), "100");
+    EXPECT_EQ(astro::TimeText(loc, astro::TimeMode::kDuration, 1e6 + 0.5), "1000000:30");
+    EXPECT_EQ(astro::TimeText(loc, astro::TimeMode::kDuration, -1e6 - 0.25), "-1000000:15");
+    EXPECT_EQ(astro::TimeText(loc, astro::TimeMode::kDuration, 1e300).substr(0, 3), "100");
     loc.AMPM = true;
-    EXPECT_EQ(astro::TimeText(loc, astro::kTimeOfDay, 240000 + 13.5), "01:30 PM");
-    EXPECT_EQ(astro::TimeText(loc, astro::kTimeOfDay, 1e300).size(), 8u);
+    EXPECT_EQ(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, 240000 + 13.5), "01:30 PM");
+    EXPECT_EQ(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, 1e300).size(), 8u);
 }
 
 }  // namespace
@@ -105,6 +106,6 @@ TEST(ClockText, EveryMinuteOfTheDay) {
         char want[32];
         std::snprintf(want, sizeof want, "%02d:%02d", minute / 60, minute % 60);
         // The middle of the minute, so that the cut is not at stake.
-        ASSERT_EQ(astro::TimeText(loc, astro::kDuration, (minute + 0.5) / 60), want);
+        ASSERT_EQ(astro::TimeText(loc, astro::TimeMode::kDuration, (minute + 0.5) / 60), want);
     }
 }

@@ -327,7 +327,8 @@ TEST(MoonDayFigures, DayWithoutTransitEstimatesOneAtMidnight) {
         EXPECT_GT(s.Major1Hours, 23.5);
         EXPECT_LT(s.Major1Hours, 24 + nextTransit);
         EXPECT_GT(s.Major1Hours, 24 + nextTransit - 1);
-        const std::string clock = astro::TimeText(c.loc, astro::kTimeOfDay, s.Major1Hours);
+        const std::string clock =
+            astro::TimeText(c.loc, astro::TimeMode::kTimeOfDay, s.Major1Hours);
         EXPECT_EQ(s.Major1Text, std::string("*").append(clock).append("*"));
 
         // The day's own record is back in every field.

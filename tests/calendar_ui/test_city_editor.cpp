@@ -41,10 +41,10 @@ TEST_F(CityEditorTest, LoadsBrowsingAllCitiesByStateThenCity) {
     EXPECT_EQ(E().Combo()->itemText(0), "ALL");
     EXPECT_EQ(E().Combo()->count(), 7);
     EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
-    EXPECT_EQ(Box(1), "AUS");
-    EXPECT_EQ(Box(2), "Sydney");
-    EXPECT_EQ(Box(3), "151.21");
-    EXPECT_EQ(Box(7), "-10");
+    EXPECT_EQ(Box(ui::EditDB::kState), "AUS");
+    EXPECT_EQ(Box(ui::EditDB::kCity), "Sydney");
+    EXPECT_EQ(Box(ui::EditDB::kLongInDegrees), "151.21");
+    EXPECT_EQ(Box(ui::EditDB::kTimezone), "-10");
     // Browsing: Close, Edit, Add, Delete, Find, Filter; no box open.
     EXPECT_EQ(Enabled(), "111101100");
     for (int i = 0; i <= 7; ++i)
@@ -54,7 +54,7 @@ TEST_F(CityEditorTest, LoadsBrowsingAllCitiesByStateThenCity) {
 
     emit E().Data1()->MoveLast();
     EXPECT_EQ(Caption(), "Record: 10 of 10 Record(s)");
-    EXPECT_EQ(Box(2), "Seattle");
+    EXPECT_EQ(Box(ui::EditDB::kCity), "Seattle");
     emit E().Data1()->MovePrevious();
     EXPECT_EQ(Caption(), "Record: 9 of 10 Record(s)");
 }
@@ -64,62 +64,88 @@ TEST_F(CityEditorTest, AddWithStateAndCityAloneSavesAndShowsTheFirstRecord) {
     Press(ui::EditDB::kAdd);
     // Editing: Update and Cancel; boxes 1..7 open; no moving, no filter.
     EXPECT_EQ(Enabled(), "000010001");
-    EXPECT_FALSE(E().Text(0)->isEnabled());
-    EXPECT_TRUE(E().Text(7)->isEnabled());
+    EXPECT_FALSE(E().Text(ui::EditDB::kId)->isEnabled());
+    EXPECT_TRUE(E().Text(ui::EditDB::kTimezone)->isEnabled());
     EXPECT_FALSE(E().Data1()->isEnabled());
     EXPECT_FALSE(E().Combo()->isEnabled());
-    EXPECT_EQ(Box(2), "");
-    Type(1, "OR");
-    Type(2, "Bend");
+    EXPECT_EQ(Box(ui::EditDB::kCity), "");
+    Type(ui::EditDB::kState, "OR");
+    Type(ui::EditDB::kCity, "Bend");
     Press(ui::EditDB::kUpdate);
     EXPECT_TRUE(messages_.shown.empty());
     EXPECT_EQ(Caption(), "Record: 1 of 11 Record(s)");
-    EXPECT_EQ(Box(2), "Sydney");
+    EXPECT_EQ(Box(ui::EditDB::kCity), "Sydney");
     EXPECT_EQ(Enabled(), "111101100");
     EXPECT_TRUE(E().Combo()->isEnabled());
 
     // The location window lists the new state when it is active again.
     L().Form_Activate();
-    EXPECT_GE(L().Combo(0)->findText("OR"), 0);
+    EXPECT_GE(L().Combo(CityList::States)->findText("OR"), 0);
 }
 
 TEST_F(CityEditorTest, UpdateWithoutACityIsMissingDataAndCancelDropsTheRecord) {
     OpenEditor();
     Press(ui::EditDB::kAdd);
-    Type(1, "OR");
+    Type(ui::EditDB::kState, "OR");
     Press(ui::EditDB::kUpdate);
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].text, "Missing Data!");
     EXPECT_EQ(messages_.shown[0].title, "");
-    EXPECT_TRUE(E().Text(2)->isEnabled());
+    EXPECT_TRUE(E().Text(ui::EditDB::kCity)->isEnabled());
     EXPECT_EQ(Enabled(), "000010001");
     Press(ui::EditDB::kCancel);
     EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
     EXPECT_EQ(Enabled(), "111101100");
-    EXPECT_FALSE(E().Text(1)->isEnabled());
+    EXPECT_FALSE(E().Text(ui::EditDB::kState)->isEnabled());
 }
 
 TEST_F(CityEditorTest, EditChangesTheRecordAndRefusesTextInANumberField) {
     OpenEditor();
     inputs_.answers = {"miami"};
     Press(ui::EditDB::kFind);
-    ASSERT_EQ(Box(2), "Miami");
-    const QString id = Box(0);
+    ASSERT_EQ(Box(ui::EditDB::kCity), "Miami");
+    const QString id = Box(ui::EditDB::kId);
     Press(ui::EditDB::kEdit);
-    Type(2, "Miami Beach");
-    Type(3, "east");
+    Type(ui::EditDB::kCity, "Miami Beach");
+    Type(ui::EditDB::kLongInDegrees, "east");
     Press(ui::EditDB::kUpdate);
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_TRUE(messages_.shown[0].text.contains("Longitude"));
     EXPECT_EQ(Enabled(), "000010001");  // still editing
 
-    Type(3, "80.13");
+    Type(ui::EditDB::kLongInDegrees, "80.13");
     Press(ui::EditDB::kUpdate);
     EXPECT_EQ(messages_.shown.size(), 1u);
     inputs_.answers = {"MIAMI BEACH"};
     Press(ui::EditDB::kFind);
-    EXPECT_EQ(Box(0), id);
-    EXPECT_EQ(Box(3), "80.13");
+    EXPECT_EQ(Box(ui::EditDB::kId), id);
+    EXPECT_EQ(Box(ui::EditDB::kLongInDegrees), "80.13");
+}
+
+// The one-letter LongChar box shows "W" of a stored "West"; left as it is,
+// the record keeps "West" (which counts as east) rather than turning west.
+TEST_F(CityEditorTest, AFieldLeftAsShownKeepsItsStoredValue) {
+    OpenEditor();
+    testsupport::ExecOn(files_.user,
+                        "UPDATE Table1 SET LongChar = 'West', LatChar = 'North' "
+                        "WHERE City = 'Miami'");
+    Choose(E().Combo(), "FL");
+    ASSERT_EQ(Box(ui::EditDB::kCity), "Miami");
+    EXPECT_EQ(Box(ui::EditDB::kLongChar), "W");
+    Press(ui::EditDB::kEdit);
+    Type(ui::EditDB::kCity, "Miami Beach");
+    Type(ui::EditDB::kLatChar, "S");
+    Press(ui::EditDB::kUpdate);
+    EXPECT_TRUE(messages_.shown.empty());
+
+    core::SqliteConnection conn("test.editor.read");
+    ASSERT_FALSE(core::OpenCityDatabase(conn, files_.user).isValid());
+    std::vector<core::CityRecord> records;
+    ASSERT_FALSE(core::CityRecordQuery(conn.Database(), "FL", "Miami Beach", &records).isValid());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].LongChar.toString(), "West");
+    EXPECT_EQ(records[0].LatChar.toString(), "S");
+    EXPECT_DOUBLE_EQ(records[0].LongInDegrees.toDouble(), 80.19);
 }
 
 TEST_F(CityEditorTest, DeleteAsksAndNoKeepsTheRecord) {
@@ -134,12 +160,12 @@ TEST_F(CityEditorTest, DeleteAsksAndNoKeepsTheRecord) {
 
     messages_.answer = core::MessageAnswer::kYes;
     emit E().Data1()->MoveNext();  // CHE, Zürich: the only city of its state
-    ASSERT_EQ(Box(1), "CHE");
+    ASSERT_EQ(Box(ui::EditDB::kState), "CHE");
     Press(ui::EditDB::kDelete);
     EXPECT_EQ(Caption(), "Record: 1 of 9 Record(s)");
-    EXPECT_EQ(Box(2), "Sydney");
+    EXPECT_EQ(Box(ui::EditDB::kCity), "Sydney");
     L().Form_Activate();
-    EXPECT_EQ(L().Combo(0)->findText("CHE"), -1);
+    EXPECT_EQ(L().Combo(CityList::States)->findText("CHE"), -1);
 }
 
 TEST_F(CityEditorTest, FindSearchesTheCurrentViewOnly) {
@@ -147,7 +173,7 @@ TEST_F(CityEditorTest, FindSearchesTheCurrentViewOnly) {
     inputs_.answers = {QString::fromUtf8("zürich")};
     Press(ui::EditDB::kFind);
     EXPECT_EQ(inputs_.asked.back(), "Input CityName|City Name?");
-    EXPECT_EQ(Box(2), QString::fromUtf8("Zürich"));
+    EXPECT_EQ(Box(ui::EditDB::kCity), QString::fromUtf8("Zürich"));
     EXPECT_TRUE(messages_.shown.empty());
 
     Choose(E().Combo(), "FL");
@@ -157,7 +183,7 @@ TEST_F(CityEditorTest, FindSearchesTheCurrentViewOnly) {
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].text, "City NOT Found!");
     EXPECT_EQ(messages_.shown[0].title, "City Search");
-    EXPECT_EQ(Box(2), "Miami");  // the first record stays current
+    EXPECT_EQ(Box(ui::EditDB::kCity), "Miami");  // the first record stays current
     EXPECT_EQ(Enabled(), "111101100");
 
     // An empty or cancelled answer changes nothing.
@@ -171,11 +197,11 @@ TEST_F(CityEditorTest, FilterShowsTheRecordsOfOneCityWhateverItsCase) {
     Press(ui::EditDB::kFilter);
     EXPECT_EQ(inputs_.asked.back(), "Input City|City?");
     EXPECT_EQ(Caption(), "Record: 1 of 1 Record(s)");
-    EXPECT_EQ(Box(2), "Miami");
+    EXPECT_EQ(Box(ui::EditDB::kCity), "Miami");
 
     inputs_.answers = {"coeur d'alene"};
     Press(ui::EditDB::kFilter);
-    EXPECT_EQ(Box(2), "Coeur d'Alene");
+    EXPECT_EQ(Box(ui::EditDB::kCity), "Coeur d'Alene");
 
     // A filter that matches nothing leaves nothing to change or delete.
     inputs_.answers = {"Nowhere"};
@@ -193,12 +219,12 @@ TEST_F(CityEditorTest, EnterMovesToTheNextBoxUpToTheTimeZone) {
     E().activateWindow();
     QApplication::processEvents();
     Press(ui::EditDB::kEdit);
-    E().Text(6)->setFocus();
+    E().Text(ui::EditDB::kLatChar)->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(E().Text(6), &enter);
-    EXPECT_TRUE(E().Text(7)->hasFocus());
-    QApplication::sendEvent(E().Text(7), &enter);
-    EXPECT_TRUE(E().Text(7)->hasFocus());
+    QApplication::sendEvent(E().Text(ui::EditDB::kLatChar), &enter);
+    EXPECT_TRUE(E().Text(ui::EditDB::kTimezone)->hasFocus());
+    QApplication::sendEvent(E().Text(ui::EditDB::kTimezone), &enter);
+    EXPECT_TRUE(E().Text(ui::EditDB::kTimezone)->hasFocus());
 }
 
 TEST_F(CityEditorTest, CloseIsTheOnlyWayOut) {
@@ -211,6 +237,34 @@ TEST_F(CityEditorTest, CloseIsTheOnlyWayOut) {
     L().CmdEdit()->click();
     EXPECT_TRUE(E().isVisible());
     EXPECT_EQ(Caption(), "Record: 1 of 10 Record(s)");
+}
+
+// A damaged user's copy: the editor says that it cannot be read and writes
+// nothing into it.
+TEST_F(CityEditorTest, ADamagedDatabaseIsSaidToBeUnreadableAndGetsNoRecord) {
+    StartWithCities();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(files_.user).absolutePath()));
+    testsupport::MakeManyCitiesDatabase(files_.user, 400);
+    testsupport::ZeroPage(files_.user, 3);
+    const QByteArray before = testsupport::FileBytes(files_.user);
+    messages_.answer = core::MessageAnswer::kNo;  // not made again from the installed copy
+    OpenSlot(2);
+    messages_.shown.clear();
+    L().CmdEdit()->click();
+    ASSERT_NE(L().Editor(), nullptr);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_TRUE(messages_.shown[0].text.contains("cannot be read"));
+    EXPECT_TRUE(messages_.shown[0].text.contains(QDir::toNativeSeparators(files_.user)));
+    EXPECT_EQ(Caption(), "Record: 0 of 0 Record(s)");
+
+    Press(ui::EditDB::kAdd);
+    Type(ui::EditDB::kState, "OR");
+    Type(ui::EditDB::kCity, "Bend");
+    Press(ui::EditDB::kUpdate);
+    EXPECT_EQ(messages_.shown.size(), 2u);
+    Press(ui::EditDB::kCancel);
+    EXPECT_EQ(Enabled(), "101001100");
+    EXPECT_EQ(testsupport::FileBytes(files_.user), before);
 }
 
 TEST_F(CityEditorTest, AMissingDatabaseGivesAnEmptyView) {

@@ -2,7 +2,8 @@
 // moonrise or moonset that does not happen on the day shows none in the info
 // panel, the month table (with its clipboard text and printout), the day
 // details and the day graph; one that happens shows its time, the same in
-// each. One event instant reads the same in the details and the graph. The
+// each, also in the tooltip the day graph gives over its daylight. One event
+// instant reads the same in the details and the graph. The
 // days are real: the reference tables' days, the days a user met (New York
 // and Sydney in 2027) and a place north of the polar circle at the
 // solstices.
@@ -12,12 +13,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointF>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "astronomy/moon_day.h"
 #include "astronomy/sun_day.h"
@@ -25,10 +28,13 @@
 #include "calendar_ui/day_details.h"
 #include "calendar_ui/day_details_window.h"
 #include "calendar_ui/day_graph.h"
+#include "calendar_ui/day_graph_readout.h"
 #include "calendar_ui/day_graph_timeline.h"
 #include "calendar_ui/info_panel.h"
 #include "calendar_ui/month_table.h"
 #include "calendar_ui/month_table_window.h"
+#include "calendar_ui/platform/picture_box.h"
+#include "calendar_ui/platform/twips.h"
 #include "calendar_ui/printout_support.h"
 #include "support/csv.h"
 #include "support/year_setup.h"
@@ -53,16 +59,21 @@ constexpr char kCellPlaceholder[] = "XX:XX";
 
 // What the windows show of one event of the day. The graph shows an event as
 // the edge of a band: daylight beginning or ending, the Moon's band starting
-// or stopping inside the day.
+// or stopping inside the day; over the daylight its tooltip names the
+// sunrise and the sunset with their times.
 struct EventTexts {
     QString panel, table, details;
     std::optional<double> graphHours;
+    std::optional<QString> graphTooltip;
 };
 
 // The shown texts of a day's four events, and the row of the month table.
 struct DayTexts {
     std::array<EventTexts, 4> events;
     QString row;  // without its CR LF
+    // The time of each twilight's beginning or end that the graph's tooltip
+    // names over the twilight's band, with the details' time of it.
+    std::vector<std::pair<QString, QString>> twilights;
 };
 
 // The cells of a table row (after the day and its two blanks), the
@@ -108,6 +119,28 @@ void GraphEvents(const ui::DayGraphTimes& t, DayTexts& d) {
     }
 }
 
+// The places on the timeline where the day graph's tooltip names the
+// sunrise or the sunset: the middle of each run of daylight on the strip.
+std::vector<QPointF> DaylightPoints(const ui::DayGraphTimes& t) {
+    std::vector<QPointF> at;
+    for (const ui::SkyRun& run : ui::SkyRuns(t))
+        if (run.band == ui::SkyBand::Daylight)
+            at.emplace_back(
+                ui::kTimelineX0 + (run.fromHours + run.toHours) / 2 / 24 * ui::kTimelineSpan, 1400);
+    return at;
+}
+
+// The times a daylight tooltip (" Sunrise 06:12 AM, Sunset 05:40 PM") gives.
+void TooltipEvents(const QString& tooltip, DayTexts& d) {
+    for (const QString& part : tooltip.split(u',')) {
+        const QString p = part.trimmed();
+        if (p.startsWith(QStringLiteral("Sunrise ")))
+            d.events[kSunrise].graphTooltip = p.mid(8);
+        else if (p.startsWith(QStringLiteral("Sunset ")))
+            d.events[kSunset].graphTooltip = p.mid(7);
+    }
+}
+
 QStringList Split(const QString& pair) {
     return pair.split(u'/');
 }
@@ -133,7 +166,10 @@ DayTexts ViewsOfDay(core::CalendarState& s, int day, const QStringList& rows) {
     for (const Event e : {kMoonrise, kMoonset})
         d.events[e].panel = MoonTime(Q(p.moonLeftCaption), Q(p.moonLeftTime), Q(p.moonRightCaption),
                                      Q(p.moonRightTime), e == kMoonrise ? "Rise" : "Set");
-    GraphEvents(ui::DayGraphTimesFrom(s.engine), d);
+    const ui::DayGraphTimes graph = ui::DayGraphTimesFrom(s.engine);
+    GraphEvents(graph, d);
+    for (const QPointF& at : DaylightPoints(graph))
+        TooltipEvents(ui::StripTooltip(graph, s.location, at.x(), at.y()), d);
 
     astro::SunRiseSetTwilight(s.engine, s.location, jd);
     astro::MoonDayFigures(s.engine, s.location, s.selection.HourBarUT, jd);
@@ -145,6 +181,27 @@ DayTexts ViewsOfDay(core::CalendarState& s, int day, const QStringList& rows) {
     d.events[kSunset].details = sun.value(1);
     d.events[kMoonrise].details = moon.value(0);
     d.events[kMoonset].details = moon.value(1);
+
+    // Over the first quarter of a twilight's band that begins with the Sun
+    // rising to its altitude, the tooltip names that beginning; over the
+    // last quarter of one that ends with the Sun sinking, that end.
+    const QString sunRows[4] = {v.sunRiseSet, v.civilTwilight, v.nauticalTwilight,
+                                v.astronomicalTwilight};
+    for (const ui::SkyRun& run : ui::SkyRuns(graph)) {
+        if (run.band == ui::SkyBand::Night || run.band == ui::SkyBand::Daylight) continue;
+        const auto tooltipAt = [&](double hours) {
+            return ui::StripTooltip(graph, s.location,
+                                    ui::kTimelineX0 + hours / 24 * ui::kTimelineSpan, 1400)
+                .right(8);
+        };
+        const double quarter = (run.toHours - run.fromHours) / 4;
+        if (run.risingRow > 0)
+            d.twilights.emplace_back(tooltipAt(run.fromHours + quarter),
+                                     Split(sunRows[run.risingRow]).value(0));
+        if (run.settingRow > 0)
+            d.twilights.emplace_back(tooltipAt(run.toHours - quarter),
+                                     Split(sunRows[run.settingRow]).value(1));
+    }
     return d;
 }
 
@@ -174,7 +231,7 @@ Want At(double hours) {
 }
 
 // Every window shows the event as wanted, and all alike.
-void ExpectShown(const EventTexts& t, const Want& want, double tolMinutes) {
+void ExpectShown(Event e, const EventTexts& t, const Want& want, double tolMinutes) {
     SCOPED_TRACE("panel " + t.panel.toStdString() + ", table " + t.table.toStdString() +
                  ", details " + t.details.toStdString());
     if (want.kind == Want::kNone || (want.kind == Want::kUnknown && t.panel == kStars)) {
@@ -182,6 +239,7 @@ void ExpectShown(const EventTexts& t, const Want& want, double tolMinutes) {
         EXPECT_EQ(t.table, kCellPlaceholder);
         EXPECT_EQ(t.details, kStars);
         EXPECT_FALSE(t.graphHours.has_value()) << *t.graphHours;
+        EXPECT_FALSE(t.graphTooltip.has_value()) << t.graphTooltip->toStdString();
         return;
     }
     const double shown = ClockMinutes(t.panel);
@@ -192,6 +250,10 @@ void ExpectShown(const EventTexts& t, const Want& want, double tolMinutes) {
     ASSERT_TRUE(t.graphHours.has_value());
     // Minutes are cut: the text lies in the minute of the graph's instant.
     EXPECT_EQ(shown, std::floor(*t.graphHours * 60 + 1e-6));
+    if (e == kSunrise || e == kSunset) {
+        EXPECT_EQ(t.graphTooltip.value_or(QStringLiteral("(none)")).toStdString(),
+                  t.panel.toStdString());
+    }
     if (want.kind == Want::kAt) {
         EXPECT_LE(MinutesApart(shown + 0.5, want.hours * 60), tolMinutes);
         EXPECT_LE(MinutesApart(*t.graphHours * 60, want.hours * 60), tolMinutes);
@@ -226,7 +288,7 @@ TEST(DayAgreement, EveryReferenceDayShowsItsRisesAndSetsAlikeInEveryWindow) {
             .push_back(&r);
     }
     constexpr double kNearMidnightMinutes = 2;
-    int days = 0, missing[4] = {}, nearMidnight = 0;
+    int days = 0, missing[4] = {}, nearMidnight = 0, twilights = 0;
     for (const auto& [key, refDays] : months) {
         const auto& [place, year, month] = key;
         core::CalendarState s;
@@ -243,6 +305,11 @@ TEST(DayAgreement, EveryReferenceDayShowsItsRisesAndSetsAlikeInEveryWindow) {
             EXPECT_TRUE(clipboard.contains(d.row + "\r\n"));
             EXPECT_TRUE(printed.contains(d.row));
             ++days;
+            for (const auto& [tooltip, details] : d.twilights) {
+                if (details == kStars) continue;  // a crossing the figures keep off the day
+                ++twilights;
+                EXPECT_EQ(tooltip.toStdString(), details.toStdString());
+            }
             for (int e = 0; e < 4; ++e) {
                 SCOPED_TRACE(kEventNames[e]);
                 const Want want = FromReference(*r, static_cast<Event>(e));
@@ -255,7 +322,7 @@ TEST(DayAgreement, EveryReferenceDayShowsItsRisesAndSetsAlikeInEveryWindow) {
                     continue;
                 }
                 missing[e] += want.kind == Want::kNone;
-                ExpectShown(d.events[e], want, tol);
+                ExpectShown(static_cast<Event>(e), d.events[e], want, tol);
             }
         }
     }
@@ -265,6 +332,8 @@ TEST(DayAgreement, EveryReferenceDayShowsItsRisesAndSetsAlikeInEveryWindow) {
     EXPECT_GT(missing[kMoonrise], 30);
     EXPECT_GT(missing[kMoonset], 30);
     EXPECT_EQ(missing[kSunrise], 0);
+    // Every day of New York and Sydney has its six twilight times.
+    EXPECT_GT(twilights, 6 * 700);
     std::cout << days << " days; without moonrise " << missing[kMoonrise] << ", without moonset "
               << missing[kMoonset] << "; " << nearMidnight << " events near midnight left out\n";
 }
@@ -310,6 +379,17 @@ class WindowsAgreeTest : public uitest::CompanionTest {
             if (!g) return;
             opened = true;
             GraphEvents(g->Times(), d);
+            // The tooltip under the pointer over the daylight, once the
+            // button that opened the graph is let go over it.
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(g));
+            QTest::mouseRelease(g->windowHandle(), Qt::RightButton, {}, QPoint(1, 1));
+            for (const QPointF& at : DaylightPoints(g->Times())) {
+                ui::PictureBox* p = g->PicTi();
+                const QPoint inPic = p->contentsRect().topLeft() +
+                                     QPoint(ui::TwipsToPixels(at.x()), ui::TwipsToPixels(at.y()));
+                QTest::mouseMove(g->windowHandle(), p->mapTo(g, inPic));
+                TooltipEvents(p->toolTip(), d);
+            }
             graphPhaseTime_ = g->Label(ui::GraphLabel::PhaseTime)->text();
             graphEvents_ = g->Label(ui::GraphLabel::Events)->text();
             g->CloseCmd()->click();
@@ -455,7 +535,8 @@ TEST_P(WindowsAgreeOnADay, RisesSetsAndEventTimes) {
     EXPECT_TRUE(clipboard_.contains(d.row + "\r\n")) << d.row.toStdString();
     for (int e = 0; e < 4; ++e) {
         SCOPED_TRACE(kEventNames[e]);
-        ExpectShown(d.events[e], ref ? FromReference(*ref, static_cast<Event>(e)) : c.want[e], 2.5);
+        ExpectShown(static_cast<Event>(e), d.events[e],
+                    ref ? FromReference(*ref, static_cast<Event>(e)) : c.want[e], 2.5);
     }
     // The day's phase reads the same in the details and the graph, in the
     // minute of the reference's instant (the engine's phases are good to

@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, MonthStepsWrapTheYearAndRefreshOnce) {
         EXPECT_EQ(W().VsbYear()->Value(), c.wantYear);
         EXPECT_EQ(W().Label(ui::MainLabel::Year)->text().toInt(), c.wantYear);
         EXPECT_EQ(W().VsbHour()->Value(), 720);
-        EXPECT_EQ(Sel().SkipRefresh, 0);
+        EXPECT_EQ(Sel().SkipRefresh, core::kSkipNothing);
         EXPECT_EQ(refreshes.count(), 1);
         EXPECT_EQ(Sel().SelCell, state_.month.FirstCell);
     }

@@ -203,6 +203,39 @@ TEST(ActivationWatcher, RunsOnlyWhenComingBackFromAnotherOwnWindow) {
     EXPECT_EQ(runs, 2);
 }
 
+// Lets the window system hand the focus on, also where a handler passes it
+// back at once.
+void Settle() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// A disabled window (the main window while a window that owns its input is
+// open) takes the focus only in passing: nothing of its activation runs, the
+// focus goes back to the window that had it, and that window does not take
+// the passage for a return from another window.
+TEST(ActivationWatcher, ADisabledWindowRunsNothingAndHandsTheFocusBack) {
+    QWidget main, companion;
+    int mainRuns = 0, companionRuns = 0;
+    new ui::ActivationWatcher(&main, [&] { ++mainRuns; });
+    new ui::ActivationWatcher(&companion, [&] { ++companionRuns; });
+    ASSERT_TRUE(Focus(main));
+    ASSERT_TRUE(Focus(companion));
+    const int companionRunsBefore = companionRuns;
+    main.setEnabled(false);
+    main.activateWindow();
+    Settle();
+    EXPECT_EQ(mainRuns, 0);
+    EXPECT_EQ(companionRuns, companionRunsBefore);
+    EXPECT_EQ(QGuiApplication::focusWindow(), companion.windowHandle());
+
+    // Enabled again as the companion closes, the main window's activation runs.
+    main.setEnabled(true);
+    companion.close();
+    ASSERT_TRUE(Focus(main));
+    EXPECT_EQ(mainRuns, 1);
+}
+
 // Deactivation: the handler runs when the focus leaves the watched window
 // for another window of the program, not for a passing dialog.
 TEST(DeactivationWatcher, RunsWhenAnotherOwnWindowTakesTheFocus) {
@@ -221,6 +254,22 @@ TEST(DeactivationWatcher, RunsWhenAnotherOwnWindowTakesTheFocus) {
     EXPECT_EQ(runs, 1);
     ASSERT_TRUE(Focus(other));
     EXPECT_EQ(runs, 1);
+}
+
+// The focus that a disabled window hands straight back never left the
+// watched window.
+TEST(DeactivationWatcher, ADisabledWindowDoesNotTakeTheFocus) {
+    QWidget watched, disabled;
+    int runs = 0;
+    new ui::DeactivationWatcher(&watched, [&] { ++runs; });
+    new ui::ActivationWatcher(&disabled, [] {});
+    ASSERT_TRUE(Focus(disabled));
+    ASSERT_TRUE(Focus(watched));
+    disabled.setEnabled(false);
+    disabled.activateWindow();
+    Settle();
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(QGuiApplication::focusWindow(), watched.windowHandle());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "calendar_ui/main_window.h"
 #include "core/core_support.h"
 #include "core/startup.h"
+#include "support/stand_in_link.h"
 
 namespace uitest {
 
@@ -21,19 +22,6 @@ class SettableClock : public ui::Clock {
   public:
     QDateTime Now() const override { return now; }
     QDateTime now;
-};
-
-// Hands every message box to a recorder that outlives the window's copy.
-class ForwardingMessages : public core::MessageBoxes {
-  public:
-    explicit ForwardingMessages(core::MessageBoxes& to) : to_(to) {}
-    core::MessageAnswer Show(const QString& text, const QString& title,
-                             core::MessageButtons buttons, core::MessageIcon icon) override {
-        return to_.Show(text, title, buttons, icon);
-    }
-
-  private:
-    core::MessageBoxes& to_;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -46,7 +34,7 @@ class MainWindowTest : public ::testing::Test {
             messages_, today, {}, QStringLiteral("12/31/1997"), QTimeZone("America/Chicago")};
         ASSERT_TRUE(core::Main(state_, seams, lock_));
         window_ = std::make_unique<ui::FrmCalendar>(state_, clock_);
-        window_->SetMessageBoxes(std::make_unique<ForwardingMessages>(messages_));
+        window_->SetMessageBoxes(std::make_unique<testsupport::ForwardingMessages>(messages_));
         window_->SetProgramEnd([this] { ++programEnds_; });
         if (!show) return;
         window_->Show();

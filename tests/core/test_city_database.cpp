@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <functional>
 
 #include "core/city_database.h"
 #include "core/city_view.h"
@@ -202,6 +203,40 @@ TEST_F(CityDatabaseTest, RecordsAreAddedChangedAndDeleted) {
     EXPECT_TRUE(records.empty());
 }
 
+// A change writes back the fields left as they were shown as they are
+// stored: a one-letter box shows "W" of a stored "West", and a stored
+// number beyond what a box accepts stays as it is.
+TEST_F(CityDatabaseTest, AChangeKeepsTheFieldsLeftAsShown) {
+    testsupport::ExecOn(path_,
+                        "UPDATE Table1 SET LongChar = 'West', LatChar = 'North', "
+                        "LongInDegrees = 200 WHERE City = 'Miami'");
+    core::CityView view(conn_);
+    ASSERT_FALSE(view.Requery().isValid());
+    ASSERT_TRUE(view.CitySearch("Miami"));
+    ASSERT_TRUE(view.Edit());
+    const core::CityFieldTexts shown{"FL", "Miami", "200", "W", "25.77", "N", "5"};
+    core::CityFieldTexts typed = shown;
+    typed.City = "Miami Beach";
+    typed.LatChar = "S";
+    EXPECT_EQ(view.Update(typed, &shown), "");
+    std::vector<core::CityRecord> records;
+    ASSERT_FALSE(core::CityRecordQuery(Db(), "FL", "Miami Beach", &records).isValid());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].LongChar.toString(), "West");
+    EXPECT_EQ(records[0].LatChar.toString(), "S");
+    EXPECT_DOUBLE_EQ(records[0].LongInDegrees.toDouble(), 200);
+    EXPECT_DOUBLE_EQ(records[0].LatInDegrees.toDouble(), 25.77);
+    EXPECT_EQ(records[0].Timezone.toInt(), 5);
+
+    // Typed anew, the same field is checked.
+    ASSERT_FALSE(view.Requery().isValid());
+    ASSERT_TRUE(view.CitySearch("Miami Beach"));
+    ASSERT_TRUE(view.Edit());
+    typed = shown;
+    typed.LongInDegrees = "201";
+    EXPECT_TRUE(view.Update(typed, &shown).contains("Longitude"));
+}
+
 TEST_F(CityDatabaseTest, ValuesThatDoNotFitTheirFieldAreRefused) {
     struct Case {
         const char* name;
@@ -274,6 +309,177 @@ TEST(CityFiles, FilesThatAreNoCityDatabaseDoNotOpen) {
     testsupport::MakeFixtureCityDatabase(dir.filePath("other.MDB"));
     testsupport::ExecOn(dir.filePath("other.MDB"), "DROP TABLE Table1");
     EXPECT_TRUE(core::OpenCityDatabase(conn, dir.filePath("other.MDB")).isValid());
+}
+
+// A trigger would run at the editor's next write and a view could stand in
+// for Table1: the open checks refuse any object the program does not make.
+TEST(CityFiles, ObjectsTheProgramDoesNotMakeAreRefused) {
+    EnsureApplication();
+    struct Case {
+        const char* name;
+        const char* sql;
+        const char* object;
+    };
+    const Case kCases[] = {
+        {"trigger", "CREATE TRIGGER wipe AFTER UPDATE ON Table1 BEGIN DELETE FROM Table1; END",
+         "wipe"},
+        {"view", "CREATE VIEW Cities AS SELECT * FROM Table1", "Cities"},
+        {"index", "CREATE INDEX ByCity ON Table1 (City)", "ByCity"},
+        {"table", "CREATE TABLE Notes (x)", "Notes"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Raror.MDB");
+        testsupport::MakeFixtureCityDatabase(path);
+        testsupport::ExecOn(path, c.sql);
+        core::SqliteConnection conn("test.crafted");
+        core::CityDbFault fault = core::CityDbFault::None;
+        const QSqlError e = core::OpenCityDatabase(conn, path, &fault);
+        ASSERT_TRUE(e.isValid());
+        EXPECT_TRUE(e.text().contains(QDir::toNativeSeparators(path))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QLatin1String(c.object))) << e.text().toStdString();
+        EXPECT_EQ(fault, core::CityDbFault::FileUnusable);
+        EXPECT_FALSE(conn.IsOpen());
+    }
+}
+
+// The open names what SQLite found, and tells a file that cannot serve as a
+// city database from one that cannot be used just now.
+TEST(CityFiles, AFailedOpenNamesItsCause) {
+    EnsureApplication();
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        const char* says;
+        core::CityDbFault fault;
+    };
+    const Case kCases[] = {
+        {"missing", [](const QString&) {}, "does not exist", core::CityDbFault::Missing},
+        {"damaged",
+         [](const QString& path) {
+             testsupport::MakeManyCitiesDatabase(path, 400);
+             testsupport::ZeroPage(path, 3);
+         },
+         "cannot be read: it is damaged", core::CityDbFault::FileUnusable},
+        {"root page damaged",
+         [](const QString& path) {
+             testsupport::MakeFixtureCityDatabase(path);
+             testsupport::ZeroPage(path, 2);
+         },
+         "cannot be read: it is damaged", core::CityDbFault::FileUnusable},
+        {"no database",
+         [](const QString& path) {
+             QFile junk(path);
+             ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+             junk.write(QByteArray(4096, 'x'));
+         },
+         "cannot be read: it is not a database", core::CityDbFault::FileUnusable},
+        {"no Table1",
+         [](const QString& path) {
+             testsupport::MakeFixtureCityDatabase(path);
+             testsupport::ExecOn(path, "ALTER TABLE Table1 RENAME TO Other");
+         },
+         "is not a city database", core::CityDbFault::FileUnusable},
+        {"a field missing",
+         [](const QString& path) {
+             testsupport::MakeFixtureCityDatabase(path);
+             testsupport::ExecOn(path, "ALTER TABLE Table1 DROP COLUMN LatChar");
+         },
+         "is not a city database", core::CityDbFault::FileUnusable},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Raror.MDB");
+        c.make(path);
+        const QByteArray before = testsupport::FileBytes(path);
+        core::SqliteConnection conn("test.cause");
+        core::CityDbFault fault = core::CityDbFault::None;
+        const QSqlError e = core::OpenCityDatabase(conn, path, &fault);
+        ASSERT_TRUE(e.isValid());
+        EXPECT_TRUE(e.text().contains(QLatin1String(c.says))) << e.text().toStdString();
+        EXPECT_TRUE(e.text().contains(QDir::toNativeSeparators(path))) << e.text().toStdString();
+        EXPECT_EQ(fault, c.fault);
+        EXPECT_FALSE(conn.IsOpen());
+        EXPECT_EQ(testsupport::FileBytes(path), before);
+    }
+}
+
+// Another program holding the file is no fault of the file: it is said to
+// be in use, never "not a city database".
+TEST(CityFiles, ALockedDatabaseIsSaidToBeInUse) {
+    EnsureApplication();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Raror.MDB");
+    testsupport::MakeFixtureCityDatabase(path);
+    core::SqliteConnection editor("test.editor");
+    ASSERT_FALSE(core::OpenCityDatabase(editor, path).isValid());
+    core::SqliteConnection holder("test.holder");
+    ASSERT_FALSE(core::OpenCityDatabase(holder, path).isValid());
+    QSqlQuery hold(holder.Database());
+    ASSERT_TRUE(hold.exec("BEGIN EXCLUSIVE"));
+
+    core::SqliteConnection conn("test.locked");
+    core::CityDbFault fault = core::CityDbFault::None;
+    const QSqlError e = core::OpenCityDatabase(conn, path, &fault);
+    ASSERT_TRUE(e.isValid());
+    EXPECT_TRUE(e.text().contains("another program is using it")) << e.text().toStdString();
+    EXPECT_FALSE(e.text().contains("not a city database"));
+    EXPECT_EQ(fault, core::CityDbFault::Unavailable);
+
+    // A change that cannot be written says so too.
+    core::CityView view(editor);
+    view.AddNew();
+    const QString why = view.Update({"OR", "Bend", "", "", "", "", ""});
+    EXPECT_TRUE(why.contains("another program is using it")) << why.toStdString();
+
+    ASSERT_TRUE(hold.exec("ROLLBACK"));
+    EXPECT_FALSE(core::OpenCityDatabase(conn, path).isValid());
+}
+
+// The user's copy made again from the installed one: the copy that could
+// not be used stays beside it with its journal, each under its own name.
+TEST(CityFiles, TheUsersCopyIsMadeAgainKeepingTheOldOne) {
+    EnsureApplication();
+    QTemporaryDir installed, data;
+    const core::CityDbFiles files = testsupport::FixtureFiles(installed.path(), data.path());
+    const QString folder = QFileInfo(files.user).absolutePath();
+
+    // Without the installed copy nothing moves.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    testsupport::MakeManyCitiesDatabase(files.user, 400);
+    testsupport::ZeroPage(files.user, 3);
+    const QString kept1 = core::FreeKeptCityDbPath(files);
+    EXPECT_EQ(kept1, QDir(folder).filePath("Raror-damaged.MDB"));
+    EXPECT_TRUE(core::RemakeUserCityDatabase(files, kept1).isValid());
+    EXPECT_FALSE(QFileInfo::exists(kept1));
+    EXPECT_TRUE(QFileInfo::exists(files.user));
+
+    testsupport::MakeFixtureCityDatabase(files.installed);
+    QFile journal(files.user + "-journal");
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("journal of the damaged copy");
+    journal.close();
+    const QByteArray damaged1 = testsupport::FileBytes(files.user);
+    ASSERT_FALSE(core::RemakeUserCityDatabase(files, kept1).isValid());
+    EXPECT_EQ(testsupport::FileBytes(kept1), damaged1);
+    EXPECT_EQ(testsupport::FileBytes(kept1 + "-journal"), "journal of the damaged copy");
+    EXPECT_FALSE(QFileInfo::exists(files.user + "-journal"));
+    core::SqliteConnection conn("test.remade");
+    ASSERT_FALSE(core::OpenCityDatabase(conn, files.user).isValid());
+    conn.Close();
+
+    // A second one gets a name of its own; a name that is taken is refused.
+    testsupport::ZeroPage(files.user, 2);
+    const QByteArray damaged2 = testsupport::FileBytes(files.user);
+    EXPECT_TRUE(core::RemakeUserCityDatabase(files, kept1).isValid());
+    const QString kept2 = core::FreeKeptCityDbPath(files);
+    EXPECT_EQ(kept2, QDir(folder).filePath("Raror-damaged-2.MDB"));
+    ASSERT_FALSE(core::RemakeUserCityDatabase(files, kept2).isValid());
+    EXPECT_EQ(testsupport::FileBytes(kept1), damaged1);
+    EXPECT_EQ(testsupport::FileBytes(kept2), damaged2);
+    ASSERT_FALSE(core::OpenCityDatabase(conn, files.user).isValid());
 }
 
 TEST(CityCsv, ReadsQuotedFieldsAndRefusesMalformedRows) {

@@ -114,6 +114,15 @@ TEST(LocationEdit, ACityRecordIsReadOrRefusedWithAReason) {
         {"zone not whole", Record(80.19, 25.77, 5.5), "time zone"},
         {"longitude beyond 180", Record(180.5, 25.77, 5), "longitude"},
         {"latitude rounding past 90", Record(80.19, 90.006, 5), "latitude"},
+        // Numbers far beyond any int are refused before they are converted.
+        {"longitude 1e300", Record(1e300, 25.77, 5), "longitude"},
+        {"longitude -1e300", Record(-1e300, 25.77, 5), "longitude"},
+        {"longitude 3e7", Record(3e7, 25.77, 5), "longitude"},
+        {"longitude text 1e300", Record("1e300", 25.77, 5), "longitude"},
+        {"latitude 1e300", Record(80.19, 1e300, 5), "latitude"},
+        {"latitude -3e7", Record(80.19, -3e7, 5), "latitude"},
+        {"zone 3e7", Record(80.19, 25.77, 3e7), "time zone"},
+        {"zone -1e300", Record(80.19, 25.77, -1e300), "time zone"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "core/location.h"
 #include "core/settings.h"
 #include "core_support.h"
+#include "support/file_size_limit.h"
 
 using coretest::ConfigFolder;
 using coretest::RecordingStore;
@@ -357,4 +359,61 @@ TEST(Settings, StoredHemisphereHasNoEffect) {
     EXPECT_EQ(state.location.SouthernHemisphere, 0);
     core::SaveSettings(store, state.settings, state.location);
     EXPECT_EQ(store.values["HemiSphere"], "North");
+}
+
+// The settings file is replaced as a whole or not at all: a write that fails
+// part way (a full disk) leaves the file as it was and reports the failure.
+TEST(Settings, AFailedWriteLeavesTheFileAsItWas) {
+    ConfigFolder folder;
+    {
+        core::IniSettingsStore store;
+        Loaded l = LoadFrom(store);
+        core::SaveSettings(store, l.settings, l.loc);
+        ASSERT_TRUE(store.Flush());
+    }
+    QFile file(folder.SettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_GT(before.size(), 256);
+
+    struct Case {
+        const char* name;
+        std::function<bool(core::IniSettingsStore&, Loaded&)> write;
+    };
+    const Case kCases[] = {
+        {"every setting, as at exit",
+         [](core::IniSettingsStore& store, Loaded& l) {
+             core::SaveSettings(store, l.settings, l.loc);
+             return store.Flush();
+         }},
+        {"the locations, as the location window stores them",
+         [](core::IniSettingsStore& store, Loaded& l) {
+             return core::SaveLocations(store, l.settings);
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        bool written = true;
+        {
+            // The store goes first: its end tries the write once more.
+            testsupport::FileSizeLimit full(256);
+            core::IniSettingsStore store;
+            Loaded l = LoadFrom(store);
+            l.settings.Locations.LocName[3] = "Camp Lake";
+            l.settings.DefLoc = 3;
+            written = c.write(store, l);
+        }
+        EXPECT_FALSE(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
+    // The next write that succeeds holds the change.
+    core::IniSettingsStore store;
+    Loaded l = LoadFrom(store);
+    l.settings.Locations.LocName[3] = "Camp Lake";
+    EXPECT_TRUE(core::SaveLocations(store, l.settings));
+    EXPECT_EQ(folder.Stored("Usr3Name"), "Camp Lake");
+    EXPECT_EQ(folder.Stored("FormTop"), "300");
 }

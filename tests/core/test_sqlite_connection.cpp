@@ -1,6 +1,7 @@
 // What SQLite reports about a file, told apart by cause on real files, and
 // the refusal of files that hold objects the program does not make.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -114,6 +115,11 @@ TEST_F(SqliteConnectionTest, TellsTheCausesApart) {
     EXPECT_EQ(core::TroubleText(
                   QSqlError("", "database or disk is full", QSqlError::StatementError, "13")),
               "the disk is full (database or disk is full)");
+    // A log index that cannot grow is what a full disk gives a file in
+    // write-ahead log mode.
+    EXPECT_EQ(core::TroubleText(QSqlError("", "disk I/O error", QSqlError::StatementError,
+                                          QString::number(SQLITE_IOERR_SHMSIZE))),
+              "the disk may be full: the index of its log cannot grow (disk I/O error)");
 }
 
 TEST_F(SqliteConnectionTest, RefusesObjectsTheProgramDoesNotMake) {

@@ -22,8 +22,8 @@
 #include <functional>
 #include <memory>
 
-#include "calendar_ui/platform/message_boxes.h"
 #include "calendar_ui/platform/picture_box.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
 #include "fishing_db/grid_view.h"
 #include "fishing_db/record_view.h"
 #include "fishing_db/record_window.h"

@@ -5,6 +5,7 @@
 // any name.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "fault_vfs.h"
 #include "fishing_db/record_set.h"
 #include "fishing_db/selection_queries.h"
 #include "fishing_db/write_ahead_log.h"
@@ -162,6 +164,66 @@ TEST_F(WriteAheadLogTest, AKilledProgramsLogEntryIsThereAtTheNextOpen) {
     EXPECT_EQ(LogOf(Path("2003.mdb")), "Popper");
 }
 
+// Once the program's last window on a year file has closed it, the file is
+// back in rollback mode: it then opens where no log can be made beside it,
+// as from a read-only folder or share.
+TEST_F(WriteAheadLogTest, AClosedFileOpensWhereNoLogCanBeMadeBesideIt) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    const QString path = Filled(st_);
+    // The file's header says which journal it keeps: 1 rollback, 2 the log.
+    auto journalKind = [&path] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.read(20).mid(18, 2) : QByteArray();
+    };
+    {
+        fishing_db::RecordSet records("record window");
+        fishing_db::RecordSet grid("grid view");
+        for (fishing_db::RecordSet* r : {&records, &grid}) {
+            r->SetDatabaseName(path);
+            r->SetRecordSource("select * from table1 order by juliandate");
+            ASSERT_FALSE(r->Refresh().isValid());
+        }
+        fishing_db::LogEntry entry;
+        entry.TakenWith = "Spoon";
+        ASSERT_FALSE(records.UpdateLog(entry).isValid());
+        EXPECT_EQ(journalKind(), QByteArray("\x02\x02", 2));
+        // The grid view closes first: the record window still reads the log.
+        grid.Close();
+        ASSERT_FALSE(records.Refresh().isValid());
+        EXPECT_EQ(records.Field("TakenWith").toString(), "Spoon");
+        records.Close();
+    }
+    EXPECT_EQ(journalKind(), QByteArray("\x01\x01", 2));
+    EXPECT_EQ(Files(), QStringList{"2003.mdb"});
+
+    // A folder where nothing can be made beside the file: read-only, and
+    // for a user whom the permissions do not bind, SQLite's files beside the
+    // copy refused at their making.
+    QTemporaryDir shelf;
+    const QString copy = QDir(shelf.path()).filePath("2003.mdb");
+    ASSERT_TRUE(QFile::copy(path, copy));
+    ASSERT_TRUE(QFile::setPermissions(shelf.path(), QFile::ReadOwner | QFile::ExeOwner));
+    fishing_db_test::FaultVfs& faults = fishing_db_test::Faults();
+    const std::string copyName = copy.toStdString();
+    faults.fault = [&copyName](fishing_db_test::FileOp op, const std::string& file) {
+        const bool beside = file.size() > copyName.size() && file.rfind(copyName, 0) == 0;
+        return op == fishing_db_test::FileOp::Open && beside ? SQLITE_CANTOPEN : SQLITE_OK;
+    };
+    QString takenWith;
+    QSqlError e;
+    {
+        core::SqliteConnection conn("from the shelf");
+        e = fishing_db::OpenYearDatabaseForReading(conn, copy);
+        QSqlQuery q(conn.Database());
+        if (!e.isValid() && q.exec("SELECT TakenWith FROM table1 WHERE DBID = 1") && q.next())
+            takenWith = q.value(0).toString();
+    }
+    faults = {};
+    QFile::setPermissions(shelf.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(e.isValid()) << e.text().toStdString();
+    EXPECT_EQ(takenWith, "Spoon");
+}
+
 TEST_F(WriteAheadLogTest, FileCommandsKeepTheEntryOfALiveLogAndLeaveNothingBeside) {
     struct Case {
         const char* name;
@@ -176,13 +238,13 @@ TEST_F(WriteAheadLogTest, FileCommandsKeepTheEntryOfALiveLogAndLeaveNothingBesid
         {"repair a sound file, read without the log's index",
          false,
          false,
-         fishing_db::RepairYearDatabase,
+         [](const QString& path) { return fishing_db::RepairYearDatabase(path).error; },
          {"2003.mdb"},
          true},
         {"repair a damaged file",
          false,
          true,
-         fishing_db::RepairYearDatabase,
+         [](const QString& path) { return fishing_db::RepairYearDatabase(path).error; },
          {"2003.mdb", "Damaged2003.mdb"},
          true},
         {"delete", true, false, fishing_db::DeleteYearDatabase, {}, false},

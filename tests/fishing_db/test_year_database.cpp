@@ -1,6 +1,7 @@
 // The year database files: names, the listing, the schema, opening without
 // creating, and the stored forms of dates and times.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDate>
 #include <QDir>
@@ -8,9 +9,11 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <functional>
 
 #include "astronomy/clock_text.h"
 #include "data_folder.h"
+#include "fault_vfs.h"
 #include "fishing_db/year_database.h"
 
 namespace {
@@ -253,6 +256,109 @@ TEST_F(YearDatabaseTest, OpenRefusesATable1WithoutOurColumnsAndADamagedFile) {
     EXPECT_FALSE(e.isValid()) << e.text().toStdString();
 }
 
+// Year files that another tool gave objects this program does not make:
+// each is refused by both opens, with a message that names the file, and
+// nothing in it runs or changes.
+TEST_F(YearDatabaseTest, OpenRefusesObjectsThisProgramDoesNotMake) {
+    const struct {
+        const char* name;
+        const char* file;
+        QStringList statements;
+    } kCases[] = {
+        {"a trigger that empties table1 on an update",
+         "2020.mdb",
+         {"CREATE TRIGGER wipe AFTER UPDATE ON table1 BEGIN "
+          "DELETE FROM table1 WHERE DBID <> new.DBID; END"}},
+        {"a trigger on a working table",
+         "2021.mdb",
+         {fishing_db::YearTableDefinition("table3"),
+          "CREATE TRIGGER copy AFTER INSERT ON table3 BEGIN DELETE FROM table1; END"}},
+        {"a view", "2022.mdb", {"CREATE VIEW days AS SELECT * FROM table1"}},
+        {"a view in a working table's place",
+         "2023.mdb",
+         {"CREATE VIEW table2 AS SELECT * FROM table1"}},
+        {"an index", "2024.mdb", {"CREATE INDEX byDate ON table1 (JulianDate)"}},
+        {"a table of another name", "2025.mdb", {"CREATE TABLE extra (x)"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(c.file);
+        {
+            core::SqliteConnection conn("make");
+            ASSERT_FALSE(CreateYearDatabase(conn, path).isValid());
+            QSqlQuery q(conn.Database());
+            ASSERT_TRUE(q.exec("INSERT INTO table1 (JulianDate) VALUES ('2003-01-01')"));
+            ASSERT_TRUE(q.exec("INSERT INTO table1 (JulianDate) VALUES ('2003-01-02')"));
+            for (const QString& sql : c.statements)
+                ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+        }
+        QFile before(path);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray content = before.readAll();
+        before.close();
+        for (auto open : {OpenYearDatabase, fishing_db::OpenYearDatabaseForReading}) {
+            core::SqliteConnection conn("test");
+            const QSqlError e = open(conn, path);
+            ASSERT_TRUE(e.isValid());
+            EXPECT_TRUE(e.text().contains(c.file)) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains("does not make")) << e.text().toStdString();
+            EXPECT_FALSE(conn.IsOpen());
+        }
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), content);
+    }
+}
+
+// A year file that SQLite cannot use is named with what SQLite found (the
+// disk full or failing, a file of another kind), never as a file that is no
+// year database.
+TEST_F(YearDatabaseTest, OpenNamesWhatSqliteFound) {
+    using fishing_db_test::FileOp;
+    auto yearFile = [this](const QString& name, bool writeAheadLog) {
+        core::SqliteConnection conn("make");
+        ASSERT_FALSE(CreateYearDatabase(conn, Path(name)).isValid());
+        QSqlQuery q(conn.Database());
+        ASSERT_TRUE(q.exec("INSERT INTO table1 (JulianDate) VALUES ('2003-01-01')"));
+        if (writeAheadLog) {
+            ASSERT_TRUE(q.exec("PRAGMA journal_mode=WAL"));
+        }
+    };
+    const struct {
+        const char* name;
+        const char* file;
+        std::function<void()> make;
+        FileOp op;
+        int code;
+        const char* cause;
+    } kCases[] = {
+        {"a file that is no database", "2030.mdb",
+         [&] { Touch(Path("2030.mdb"), QByteArray(2048, 'z')); }, FileOp::Open, SQLITE_OK,
+         "it is not a database (file is not a database)"},
+        {"a disk that fails to read it", "2031.mdb", [&] { yearFile("2031.mdb", false); },
+         FileOp::Read, SQLITE_IOERR_READ, "the disk could not read or write it (disk I/O error)"},
+        // What a full disk gives a file in write-ahead log mode.
+        {"a full disk under a file with a log", "2032.mdb", [&] { yearFile("2032.mdb", true); },
+         FileOp::ShmMap, SQLITE_IOERR_SHMSIZE,
+         "the disk may be full: the index of its log cannot grow (disk I/O error)"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const std::string target = Path(c.file).toStdString();
+        fishing_db_test::FaultVfs& faults = fishing_db_test::Faults();
+        faults.fault = [&](FileOp op, const std::string& file) {
+            const bool ours = file.rfind(target, 0) == 0;
+            return ours && op == c.op ? c.code : SQLITE_OK;
+        };
+        core::SqliteConnection conn("test");
+        const QSqlError e = OpenYearDatabase(conn, Path(c.file));
+        faults = {};
+        EXPECT_EQ(e.text(), QDir::toNativeSeparators(Path(c.file)) + " cannot be used: " + c.cause);
+        EXPECT_FALSE(conn.IsOpen());
+    }
+}
+
 TEST_F(YearDatabaseTest, OpenFindsAFileWhosePathHoldsUriCharacters) {
     const QString folder = Path("log #1 ?%20 & more");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -311,7 +417,8 @@ TEST(StoredForms, TimeTextIsTheClockTimeOfTheTwelveHourText) {
     loc.AMPM = true;
     for (double h = 0; h < 48; h += 0.01237) {
         const QTime stored = fishing_db::StoredTime(fishing_db::StoredTimeText(h));
-        const QString twelve = QString::fromStdString(astro::TimeText(loc, astro::kTimeOfDay, h));
+        const QString twelve =
+            QString::fromStdString(astro::TimeText(loc, astro::TimeMode::kTimeOfDay, h));
         ASSERT_EQ(stored.toString("hh:mm AP"), twelve) << h;
     }
 }

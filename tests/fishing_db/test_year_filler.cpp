@@ -3,6 +3,7 @@
 // days, and a fill that either completes or leaves nothing behind.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@
 #include "core/location.h"
 #include "core/month_model.h"
 #include "data_folder.h"
+#include "fault_vfs.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_filler.h"
 #include "rename_interposer.h"
@@ -173,7 +175,7 @@ TEST_F(FillerTest, RowsHoldTheEnginesFiguresOfTheirDay) {
         const bool daylight = d >= 96 && d < 299;
         const astro::EngineState s = EngineDay(st, d, daylight ? Bias(st) : 0.0);
         const QSqlRecord& r = rows[static_cast<size_t>(d - 1)];
-        auto text = [&](double h) { return astro::TimeText(loc, astro::kTimeOfDay, h); };
+        auto text = [&](double h) { return astro::TimeText(loc, astro::TimeMode::kTimeOfDay, h); };
         EXPECT_EQ(Shown12(r.value("SunRise")), s.SunriseText);
         EXPECT_EQ(Shown12(r.value("SunSet")), s.SunsetText);
         EXPECT_EQ(Shown12(r.value("Major1")), text(s.Major1Hours));
@@ -343,6 +345,29 @@ TEST_F(FillerTest, IlluminationAndWaxingAreThoseAtTheHourBarTime) {
     }
     // Six hours move the illuminated fraction by a few percent on most days.
     EXPECT_GT(differ, 200);
+}
+
+// The main window's clock timer moves the hour bar while the progress runs
+// the event loop: every row keeps the time the fill started with.
+TEST_F(FillerTest, AnHourBarMovedDuringTheFillChangesNoRow) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    core::CalendarState st = Calendar(kNewYork, 2003, 1, 360);
+    const core::CalendarState atStart = st;
+    const QSqlError e = FillYearDatabase(st, YearPath(2003), [&st](int day, int) {
+        st.selection.HourBarUT = (360 + 2 * day) / 1440.0 + st.location.ZoneDays;
+    });
+    ASSERT_FALSE(e.isValid()) << e.text().toStdString();
+    const std::vector<QSqlRecord> rows = Read(YearPath(2003));
+    ASSERT_EQ(rows.size(), 365u);
+    int differs = 0;
+    for (int d = 1; d <= 365; ++d) {
+        const bool daylight = d >= 96 && d < 299;
+        const astro::EngineState s = EngineDay(atStart, d, daylight ? Bias(st) : 0.0);
+        const QSqlRecord& r = rows[static_cast<size_t>(d - 1)];
+        differs += r.value("IllumPercent").toInt() != s.MoonIllumPercent ||
+                   r.value("Waxing").toInt() != s.MoonWaxing;
+    }
+    EXPECT_EQ(differs, 0);
 }
 
 TEST_F(FillerTest, DaylightHoursIsTheLengthOfDaylight) {
@@ -556,6 +581,29 @@ TEST_F(FillerTest, ADiskFullPartWayLeavesNoYearFile) {
     ExpectNothingLeft(folder);
     // The program goes on: the same year fills once the disk has room.
     EXPECT_EQ(FillAndRead(st).size(), 365u);
+}
+
+// A disk that fills up while the rows are written is named as such, with the
+// file that could not be filled.
+TEST_F(FillerTest, AFullDiskIsNamedAsTheCause) {
+    coretest::ScopedTimeZone tz("America/New_York");
+    core::CalendarState st = Calendar(kNewYork, 2003, 1);
+    const QString path = YearPath(2003);
+    ASSERT_TRUE(QDir().mkpath(fishing_db::DataFolder()));
+    const std::string filling = fishing_db::FillingFilePath(path).toStdString();
+    fishing_db_test::FaultVfs& faults = fishing_db_test::Faults();
+    faults.fault = [&filling](fishing_db_test::FileOp op, const std::string& file) {
+        const bool hit = op == fishing_db_test::FileOp::Write && file == filling &&
+                         fishing_db_test::RowsBeingWritten(filling);
+        return hit ? SQLITE_FULL : SQLITE_OK;
+    };
+    const QSqlError e = FillYearDatabase(st, path);
+    const int failed = faults.failed;
+    faults = {};
+    EXPECT_GE(failed, 1);
+    EXPECT_EQ(e.text(), "Cannot fill " + QDir::toNativeSeparators(path) +
+                            ": the disk is full (database or disk is full)");
+    ExpectNothingLeft(fishing_db::DataFolder());
 }
 
 }  // namespace

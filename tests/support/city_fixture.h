@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QString>
 
@@ -45,6 +46,34 @@ inline void ExecOn(const QString& path, const QString& sql) {
     ASSERT_FALSE(core::OpenCityDatabase(conn, path).isValid());
     QSqlQuery q(conn.Database());
     ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+}
+
+// Makes at path a city database of count records in state "ST", spread over
+// several pages of Table1.
+inline void MakeManyCitiesDatabase(const QString& path, int count) {
+    QByteArray csv = "State,City,LongInDegrees,LatInDegrees,LongChar,LatChar,Timezone\n";
+    for (int i = 0; i < count; ++i)
+        csv += "ST,Town number " + QByteArray::number(i) + ",80.25,25.5,W,N,5\n";
+    MakeFixtureCityDatabase(path, csv.constData());
+}
+
+// Fills page number page (from 1) of the database at path with zeros, as a
+// failed disk leaves it; page 2 is Table1's root, later pages its records.
+inline void ZeroPage(const QString& path, int page) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(100);
+    ASSERT_EQ(header.size(), 100);
+    const int pageSize = (static_cast<uchar>(header[16]) << 8) | static_cast<uchar>(header[17]);
+    ASSERT_GE(file.size(), qint64(pageSize) * page);
+    ASSERT_TRUE(file.seek(qint64(pageSize) * (page - 1)));
+    ASSERT_EQ(file.write(QByteArray(pageSize, '\0')), pageSize);
+}
+
+// The bytes of the file at path (empty when it cannot be read).
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The files of a fixture: the installed copy in one folder, the user's copy

@@ -1,4 +1,4 @@
-#include "calendar_ui/platform/message_boxes.h"
+#include "calendar_ui/platform/widget_message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

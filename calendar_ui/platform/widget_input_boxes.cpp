@@ -1,4 +1,4 @@
-#include "calendar_ui/platform/input_boxes.h"
+#include "calendar_ui/platform/widget_input_boxes.h"
 
 #include <QInputDialog>
 
