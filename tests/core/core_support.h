@@ -1,9 +1,10 @@
 #pragma once
 // Test helpers of the calendar core: a temporary configuration folder, a
-// time zone set through TZ, and recording stand-ins for the message boxes
+// time zone set through TZ, the application object, and recording stand-ins for the message boxes
 // and the settings store.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -18,6 +19,17 @@
 #include "support/environment.h"
 
 namespace coretest {
+
+// Makes the application object the tests of SQLite files need (Qt's SQLite
+// driver is a plugin, and loading it needs one), once per test program.
+inline void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "core_tests";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app = new QCoreApplication(argc, argv);
+    (void)app;
+}
 
 // Points XDG_CONFIG_HOME and Qt's user settings path at a fresh temporary
 // folder for the object's life, so that nothing touches the user's settings.

@@ -3,7 +3,6 @@
 // user's copy made from the installed one, and the database the build makes.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -12,19 +11,10 @@
 
 #include "core/city_database.h"
 #include "core/city_view.h"
+#include "core/core_support.h"
 #include "support/city_fixture.h"
 
 namespace {
-
-// The SQLite driver is a plugin; loading it needs an application object.
-void EnsureApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "core_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    (void)app;
-}
 
 QStringList Cities(const std::vector<core::CityRecord>& records) {
     QStringList names;
@@ -36,7 +26,7 @@ QStringList Cities(const std::vector<core::CityRecord>& records) {
 class CityDatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EnsureApplication();
+        coretest::EnsureApplication();
         ASSERT_TRUE(dir_.isValid());
         path_ = dir_.filePath("Raror.MDB");
         testsupport::MakeFixtureCityDatabase(path_);
@@ -267,7 +257,7 @@ TEST_F(CityDatabaseTest, ValuesThatDoNotFitTheirFieldAreRefused) {
 }
 
 TEST(CityFiles, TheUsersCopyIsMadeOnceFromTheInstalledOne) {
-    EnsureApplication();
+    coretest::EnsureApplication();
     QTemporaryDir installed, data;
     const core::CityDbFiles files = testsupport::FixtureFiles(installed.path(), data.path());
 
@@ -293,7 +283,7 @@ TEST(CityFiles, TheUsersCopyIsMadeOnceFromTheInstalledOne) {
 }
 
 TEST(CityFiles, FilesThatAreNoCityDatabaseDoNotOpen) {
-    EnsureApplication();
+    coretest::EnsureApplication();
     QTemporaryDir dir;
     core::SqliteConnection conn("test.bad");
     EXPECT_TRUE(core::OpenCityDatabase(conn, dir.filePath("missing.MDB")).isValid());
@@ -314,7 +304,7 @@ TEST(CityFiles, FilesThatAreNoCityDatabaseDoNotOpen) {
 // A trigger would run at the editor's next write and a view could stand in
 // for Table1: the open checks refuse any object the program does not make.
 TEST(CityFiles, ObjectsTheProgramDoesNotMakeAreRefused) {
-    EnsureApplication();
+    coretest::EnsureApplication();
     struct Case {
         const char* name;
         const char* sql;
@@ -347,7 +337,7 @@ TEST(CityFiles, ObjectsTheProgramDoesNotMakeAreRefused) {
 // The open names what SQLite found, and tells a file that cannot serve as a
 // city database from one that cannot be used just now.
 TEST(CityFiles, AFailedOpenNamesItsCause) {
-    EnsureApplication();
+    coretest::EnsureApplication();
     struct Case {
         const char* name;
         std::function<void(const QString& path)> make;
@@ -409,7 +399,7 @@ TEST(CityFiles, AFailedOpenNamesItsCause) {
 // Another program holding the file is no fault of the file: it is said to
 // be in use, never "not a city database".
 TEST(CityFiles, ALockedDatabaseIsSaidToBeInUse) {
-    EnsureApplication();
+    coretest::EnsureApplication();
     QTemporaryDir dir;
     const QString path = dir.filePath("Raror.MDB");
     testsupport::MakeFixtureCityDatabase(path);
@@ -441,7 +431,7 @@ TEST(CityFiles, ALockedDatabaseIsSaidToBeInUse) {
 // The user's copy made again from the installed one: the copy that could
 // not be used stays beside it with its journal, each under its own name.
 TEST(CityFiles, TheUsersCopyIsMadeAgainKeepingTheOldOne) {
-    EnsureApplication();
+    coretest::EnsureApplication();
     QTemporaryDir installed, data;
     const core::CityDbFiles files = testsupport::FixtureFiles(installed.path(), data.path());
     const QString folder = QFileInfo(files.user).absolutePath();
@@ -490,7 +480,7 @@ TEST(CityCsv, ReadsQuotedFieldsAndRefusesMalformedRows) {
     EXPECT_EQ(p.rows[1], QStringList({"d", "", "e\nf"}));
     EXPECT_FALSE(core::ParseCsv("a,\"b\n").error.isEmpty());
 
-    EnsureApplication();
+    coretest::EnsureApplication();
     QTemporaryDir dir;
     core::SqliteConnection conn("test.csv");
     ASSERT_FALSE(core::CreateCityDatabase(conn, dir.filePath("c.MDB")).isValid());
@@ -508,7 +498,7 @@ TEST(CityCsv, ReadsQuotedFieldsAndRefusesMalformedRows) {
 
 // The database the build installs holds every row of the city list.
 TEST(CityFiles, TheInstalledDatabaseHoldsTheCityList) {
-    EnsureApplication();
+    coretest::EnsureApplication();
     QFile csv(TARNWICK_CITY_CSV);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const int rows = static_cast<int>(csv.readAll().count('\n')) - 1;

@@ -3,28 +3,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include "core/core_support.h"
 #include "core/sqlite_connection.h"
 
 namespace {
 
-void EnsureApplication() {
-    if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "core_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    (void)app;
-}
-
 class SqliteConnectionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        EnsureApplication();
+        coretest::EnsureApplication();
         ASSERT_TRUE(dir_.isValid());
         path_ = dir_.filePath("file.db");
         core::SqliteConnection maker(QStringLiteral("test.maker"));
