@@ -28,11 +28,11 @@ struct RatingCase {
     int agesFrom = 0;
     std::vector<int16_t> ages = {};       // from day agesFrom on
     std::vector<int> besidePerigee = {};  // exactly these records get ApsisType -1
-    const char* mend = nullptr;           // the decided mend that changed the expectation
+    const char* rule = nullptr;           // the rule of this program that sets the expectation
 };
 
-// Where a case's expectation differs from the rules the ratings replaced, the
-// case names the mend: "edges" (patterns reach across the year's ends and
+// Where a case's expectation rests on one of the ratings' own rules, the case
+// names it: "edges" (patterns reach across the year's ends and
 // 31 December), "age" (the moon age counts on from the last new Moon).
 const RatingCase kCases[] = {
     {.name = "new Moon 100, perigee 101, northern extreme 99",
@@ -71,7 +71,7 @@ const RatingCase kCases[] = {
      .edges = {{-17, kNew}},
      .agesFrom = 1,
      .ages = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 0, 1},
-     .mend = "age"},
+     .rule = "age"},
     {.name = "day before the second new Moon",
      .marks = {{12, kNew}, {41, kNew}},
      .agesFrom = 40,
@@ -98,7 +98,7 @@ const RatingCase kCases[] = {
      .agesFrom = 1,
      .ages = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
               15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 0},
-     .mend = "age"},
+     .rule = "age"},
     {.name = "new Moon on day 2",
      .marks = {{2, kNew}},
      .edges = {{-28, kNew}},
@@ -110,18 +110,18 @@ const RatingCase kCases[] = {
      .marks = {{364, kFull}},
      .ratingsFrom = 361,
      .ratings = {0, 2, 2, 4, 4, 3},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "full Moon on the last day",
      .marks = {{365, kFull}},
      .ratingsFrom = 362,
      .ratings = {0, 2, 2, 4, 4},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "leap year: full Moon on 29 December",
      .yearLength = 367,
      .marks = {{364, kFull}},
      .ratingsFrom = 361,
      .ratings = {0, 2, 2, 4, 4, 3, 2},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "perigee on day 1",
      .marks = {{1, 0, kPerigee}},
      .ratingsFrom = 0,
@@ -136,42 +136,42 @@ const RatingCase kCases[] = {
      .edges = {{0, kFull}},
      .ratingsFrom = 1,
      .ratings = {4, 3, 2, 2, 0},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "new Moon on 30 December before",
      .edges = {{-1, kNew}},
      .ratingsFrom = 1,
      .ratings = {4, 2, 2, 0},
      .agesFrom = 1,
      .ages = {2, 3},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "new Moon on 2 January after",
      .edges = {{367, kNew}},
      .ratingsFrom = 364,
      .ratings = {0, 2, 4},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "perigee on 31 December before",
      .edges = {{0, 0, kPerigee}},
      .ratingsFrom = 0,
      .ratings = {0, 1, 0},
      .besidePerigee = {1},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "perigee on 1 January after, past 0 h",
      .edges = {{366, 0, kPerigee}},
      .ratingsFrom = 364,
      .ratings = {0, 1, 1},
      .besidePerigee = {365},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "northern extreme on 1 January after",
      .edges = {{366, 0, 0, kNorth}},
      .ratingsFrom = 364,
      .ratings = {0, 1, 1},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "southern extreme on 31 December before, south",
      .southern = -1,
      .edges = {{0, 0, 0, kSouth}},
      .ratingsFrom = 0,
      .ratings = {0, 1, 0},
-     .mend = "edges"},
+     .rule = "edges"},
     {.name = "events that cannot reach the year change nothing",
      .edges =
          {{-40, kFull}, {-3 - 2, kFull}, {373, kNew}, {-1, 0, kPerigee + 1}, {366, 0, 0, kSouth}},
@@ -182,8 +182,7 @@ const RatingCase kCases[] = {
 
 TEST(RateDays, RatingsAgesAndPerigeeMarks) {
     for (const RatingCase& c : kCases) {
-        SCOPED_TRACE(std::string(c.name) +
-                     (c.mend ? std::string(" (mended: ") + c.mend + ")" : ""));
+        SCOPED_TRACE(std::string(c.name) + (c.rule ? std::string(" (rule: ") + c.rule + ")" : ""));
         astro::YearModel year;
         year.YearStartJD = 2451544.5;
         year.YearLength = static_cast<int16_t>(c.yearLength);
