@@ -114,7 +114,7 @@ TEST_F(NewMoonAtTheTurnOfTheYear, MarksTheLocalDay) {
         bool exact;  // the instant reached to the last bit
     };
     const Case kCases[] = {
-        {"09:00 on 1 January, before noon (mended)", start2014 + 9.0 / 24, 2014, 1, false},
+        {"09:00 on 1 January, before noon", start2014 + 9.0 / 24, 2014, 1, false},
         {"13:00 on 1 January", start2014 + 13.0 / 24, 2014, 1, false},
         {"23:59 on 31 December", start2014 - kMinute, 2013, 365, false},
         {"0 h on 1 January of the next year", start2014, 2013, 366, true},
