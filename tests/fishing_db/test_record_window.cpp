@@ -34,7 +34,6 @@ namespace {
 
 using fishing_db::frmTable1;
 using fishing_db::RecordViewOf;
-using fishing_db_test::YearFileTest;
 
 // A row with the fields given; every other field of table1 is absent.
 QSqlRecord Row(std::initializer_list<std::pair<const char*, QVariant>> fields) {
@@ -177,24 +176,8 @@ TEST(TypedText, CutsAtACharacterAndOnlyWhatWasTyped) {
     EXPECT_EQ(fishing_db::CharacterCount(heavy + "b"), 2);
 }
 
-class RecordWindowTest : public YearFileTest {
+class RecordWindowTest : public fishing_db_test::RecordWindowFixture {
   protected:
-    void SetUp() override {
-        YearFileTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override {
-        window_.reset();
-        QLocale::setDefault(QLocale::system());
-        YearFileTest::TearDown();
-    }
-    frmTable1& Open(const QString& path) {
-        window_.reset();
-        st_.db.DbPath = path;
-        window_ = std::make_unique<frmTable1>(st_, link_, &link_.messages);
-        window_->show();
-        return *window_;
-    }
     // Moves with the data control's next button until the row's day of year.
     void GoToDay(frmTable1& w, int day) {
         w.Data1().MoveFirst();
@@ -210,8 +193,6 @@ class RecordWindowTest : public YearFileTest {
                              .arg(dbid));
         return QByteArray::fromHex(hex.toString().toLatin1());
     }
-    core::CalendarState st_ = fishing_db_test::NewYorkCalendar(2003);
-    std::unique_ptr<frmTable1> window_;
 };
 
 TEST_F(RecordWindowTest, FirstActivationShowsTheYearByDate) {

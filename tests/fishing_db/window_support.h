@@ -5,8 +5,10 @@
 // folder.
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <memory>
 #include <vector>
 
 #include "calendar_ui/main_window_link.h"
@@ -15,6 +17,7 @@
 #include "core/location.h"
 #include "core/month_model.h"
 #include "data_folder.h"
+#include "fishing_db/record_window.h"
 #include "fishing_db/year_database.h"
 #include "fishing_db/year_filler.h"
 #include "support/stand_in_link.h"
@@ -97,6 +100,32 @@ class YearFileTest : public YearFolderTest {
     }
 
     StubLink link_;
+};
+
+// The record window on a year file of New York 2003, under the US English
+// locale its texts are written in.
+class RecordWindowFixture : public YearFileTest {
+  protected:
+    void SetUp() override {
+        YearFileTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override {
+        window_.reset();
+        QLocale::setDefault(QLocale::system());
+        YearFileTest::TearDown();
+    }
+    // The window on the file at path, shown; a window open before is closed.
+    fishing_db::frmTable1& Open(const QString& path) {
+        window_.reset();
+        st_.db.DbPath = path;
+        window_ = std::make_unique<fishing_db::frmTable1>(st_, link_, &link_.messages);
+        window_->show();
+        return *window_;
+    }
+
+    core::CalendarState st_ = NewYorkCalendar(2003);
+    std::unique_ptr<fishing_db::frmTable1> window_;
 };
 
 }  // namespace fishing_db_test

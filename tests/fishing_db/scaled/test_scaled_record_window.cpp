@@ -66,31 +66,14 @@ TEST(CutTexts, SeesACutCaptionBoxTextListTextAndCheckBoxCaption) {
     EXPECT_NE(cut[3].find("Rated Fishing Days"), std::string::npos);
 }
 
-class ScaledRecordWindowTest : public fishing_db_test::YearFileTest {
+class ScaledRecordWindowTest : public fishing_db_test::RecordWindowFixture {
   protected:
-    void SetUp() override {
-        YearFileTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override {
-        window_.reset();
-        QLocale::setDefault(QLocale::system());
-        YearFileTest::TearDown();
-    }
-    frmTable1& Open(const QString& path) {
-        st_.db.DbPath = path;
-        window_ = std::make_unique<frmTable1>(st_, link_, &link_.messages);
-        window_->show();
-        return *window_;
-    }
     void ExpectWhole(const QString& where) {
         const std::vector<std::string> cut = testsupport::CutTexts(*window_);
         EXPECT_TRUE(cut.empty()) << where.toStdString() << ":" << Joined(cut);
     }
 
     coretest::ScopedTimeZone tz_{"America/New_York"};
-    core::CalendarState st_ = fishing_db_test::NewYorkCalendar(2003);
-    std::unique_ptr<frmTable1> window_;
 };
 
 TEST_F(ScaledRecordWindowTest, TheScaleIsSet) {
