@@ -9,8 +9,10 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <utility>
+#include <vector>
 
 #include "core/city_view.h"
+#include "core/file_rename.h"
 #include "core/storage_failure.h"
 
 namespace core {
@@ -45,10 +47,6 @@ QSqlError AddFoldCaseCollation(const QSqlDatabase& db) {
 // Both windows may have the file open at once: a writer waits for a reader
 // rather than failing at once.
 constexpr char kConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=5000";
-
-// The files SQLite keeps beside a database: a rollback journal, a
-// write-ahead log and its index.
-constexpr const char* kJournalSuffixes[] = {"-journal", "-wal", "-shm"};
 
 QString InstalledRelativePath() {
     return QStringLiteral("tarnwick/") + QLatin1String(kCityDbFileName);
@@ -236,18 +234,12 @@ QSqlError OpenCityDatabase(SqliteConnection& conn, const QString& path, CityDbFa
 QString FreeKeptCityDbPath(const CityDbFiles& files) {
     const QFileInfo user(files.user);
     const QDir folder = user.absoluteDir();
-    auto taken = [](const QString& path) {
-        if (QFileInfo::exists(path)) return true;
-        for (const char* suffix : kJournalSuffixes)
-            if (QFileInfo::exists(path + QLatin1String(suffix))) return true;
-        return false;
-    };
     const QString base = user.completeBaseName() + QStringLiteral("-damaged");
     const QString suffix = user.suffix().isEmpty() ? QString() : u'.' + user.suffix();
     for (int n = 1;; ++n) {
         const QString name = n == 1 ? base + suffix : base + u'-' + QString::number(n) + suffix;
         const QString path = folder.filePath(name);
-        if (!taken(path)) return path;
+        if (!SqliteNameTaken(path)) return path;
     }
 }
 
@@ -260,25 +252,22 @@ QSqlError RemakeUserCityDatabase(const CityDbFiles& files, const QString& keptPa
     }
     // The journals first: a journal left under the user's name would be
     // played into the new copy. A move that fails puts back what was moved.
-    QStringList moved;
-    auto putBack = [&] {
-        for (const QString& suffix : moved)
-            QFile::rename(keptPath + suffix, files.user + suffix);
-    };
-    QStringList names;
-    for (const char* suffix : kJournalSuffixes)
-        names << QLatin1String(suffix);
-    names << QString();  // the database itself, last
-    for (const QString& suffix : names) {
-        const QString from = files.user + suffix, to = keptPath + suffix;
+    const QStringList userSides = SideFilePaths(files.user);
+    const QStringList keptSides = SideFilePaths(keptPath);
+    std::vector<std::pair<QString, QString>> moves;
+    for (qsizetype i = 0; i < userSides.size(); ++i)
+        moves.emplace_back(userSides[i], keptSides[i]);
+    moves.emplace_back(files.user, keptPath);  // the database itself, last
+    std::vector<std::pair<QString, QString>> moved;
+    for (const auto& [from, to] : moves) {
         if (!QFileInfo::exists(from)) continue;
-        // QFile::rename never replaces a file that exists.
-        if (!QFile::rename(from, to)) {
-            putBack();
-            return StorageFailure(QStringLiteral("%1 could not be moved to %2.")
-                                      .arg(NativePath(from), NativePath(to)));
+        if (const QString why = RenameWithoutReplacing(from, to); !why.isEmpty()) {
+            for (const auto& [back, aside] : moved)
+                RenameWithoutReplacing(aside, back);
+            return StorageFailure(QStringLiteral("%1 could not be moved to %2: %3")
+                                      .arg(NativePath(from), NativePath(to), why));
         }
-        moved << suffix;
+        moved.emplace_back(from, to);
     }
     if (QSqlError e = EnsureUserCityDatabase(files); e.isValid()) {
         return StorageFailure(QStringLiteral("%1 The city database as it was is kept as %2.")

@@ -34,6 +34,23 @@ void SqliteConnection::Close() {
     if (db.isOpen()) db.close();
 }
 
+QStringList SideFilePaths(const QString& path) {
+    return {path + QStringLiteral("-journal"), path + QStringLiteral("-wal"),
+            path + QStringLiteral("-shm")};
+}
+
+QStringList ExistingSideFiles(const QString& path) {
+    QStringList found;
+    for (const QString& side : SideFilePaths(path)) {
+        if (QFileInfo::exists(side)) found << side;
+    }
+    return found;
+}
+
+bool SqliteNameTaken(const QString& path) {
+    return QFileInfo::exists(path) || !ExistingSideFiles(path).isEmpty();
+}
+
 QString NoCreateUri(const QString& path) {
     return FileUri(path, "rw");
 }

@@ -30,6 +30,15 @@ class SqliteConnection {
     QString name_;
 };
 
+// The files SQLite may keep beside the database at path: its rollback
+// journal, its write-ahead log and the log's index; and those of them that
+// exist.
+QStringList SideFilePaths(const QString& path);
+QStringList ExistingSideFiles(const QString& path);
+// True while a file or any of its side files stands under path, so that a
+// file moved there would find another's journal or log beside it.
+bool SqliteNameTaken(const QString& path);
+
 // An SQLite URI for an existing file (open it with QSQLITE_OPEN_URI), opened
 // for reading and writing but never created ("mode=rw"), or for reading only
 // ("mode=ro"). The path is made absolute and percent-encoded, so that none of

@@ -9,8 +9,8 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include "core/file_rename.h"
 #include "core/storage_failure.h"
-#include "fishing_db/file_rename.h"
 #include "fishing_db/year_database.h"
 
 namespace fishing_db {
@@ -104,19 +104,6 @@ void SyncFolder(const QString& folder) {
 
 }  // namespace
 
-QStringList SideFilePaths(const QString& path) {
-    return {path + QStringLiteral("-journal"), path + QStringLiteral("-wal"),
-            path + QStringLiteral("-shm")};
-}
-
-QStringList ExistingSideFiles(const QString& path) {
-    QStringList found;
-    for (const QString& side : SideFilePaths(path)) {
-        if (QFileInfo::exists(side)) found << side;
-    }
-    return found;
-}
-
 void UseWriteAheadLog(const QSqlDatabase& db) {
     QVariant mode;
     const bool wal = !Answer(db, QStringLiteral("PRAGMA journal_mode=WAL"), &mode).isValid() &&
@@ -159,12 +146,12 @@ QSqlError SettleYearFile(const QString& path) {
     // A rollback journal that the settled file's first read left is not hot
     // (empty, or its header cleared by the commit that ended it): it holds
     // nothing of this file, but could be taken for a later file's.
-    const QString journal = SideFilePaths(path).front();
+    const QString journal = core::SideFilePaths(path).front();
     if (readable && !error.isValid() && QFileInfo::exists(journal) && !QFile::remove(journal)) {
         return core::StorageFailure(
             QStringLiteral("Cannot remove %1.").arg(core::NativePath(journal)));
     }
-    const QStringList left = ExistingSideFiles(path);
+    const QStringList left = core::ExistingSideFiles(path);
     // What SQLite cannot read holds no log of its own; with nothing beside
     // it, there is nothing to lose by moving it.
     if (!readable && left.isEmpty()) return QSqlError();
@@ -188,7 +175,7 @@ QSqlError MoveYearFile(const QString& from, const QString& to) {
     }
     // A journal or log beside a name that no file holds is what an older
     // file of that name left; SQLite would read it into this one.
-    for (const QString& side : ExistingSideFiles(to)) {
+    for (const QString& side : core::ExistingSideFiles(to)) {
         if (!QFile::remove(side)) {
             return core::StorageFailure(
                 QStringLiteral("Cannot remove %1.").arg(core::NativePath(side)));
@@ -200,7 +187,7 @@ QSqlError MoveYearFile(const QString& from, const QString& to) {
         return core::StorageFailure(
             QStringLiteral("Cannot write %1 to the disk.").arg(core::NativePath(from)));
     }
-    const QString why = RenameWithoutReplacing(from, to);
+    const QString why = core::RenameWithoutReplacing(from, to);
     if (!why.isEmpty()) {
         return core::StorageFailure(QStringLiteral("Cannot rename %1 to %2: %3")
                                         .arg(core::NativePath(from), core::NativePath(to), why));

@@ -19,12 +19,6 @@
 
 namespace fishing_db {
 
-// The files SQLite may keep beside the database at path: its rollback
-// journal, its write-ahead log and the log's index.
-QStringList SideFilePaths(const QString& path);
-// Those of them that exist.
-QStringList ExistingSideFiles(const QString& path);
-
 // Sets an open read-write connection to the write-ahead log at
 // synchronous=NORMAL. Where the file cannot take the log (a write-protected
 // file, a file system without shared memory) the connection keeps the

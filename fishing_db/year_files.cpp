@@ -41,7 +41,7 @@ QSqlError Rename(const QString& from, const QString& to) {
 namespace file_steps {
 
 bool RemoveWithSideFiles(const QString& path) {
-    for (const QString& side : SideFilePaths(path)) {
+    for (const QString& side : core::SideFilePaths(path)) {
         if (QFileInfo::exists(side) && !QFile::remove(side)) return false;
     }
     return !QFileInfo::exists(path) || QFile::remove(path);

@@ -352,7 +352,7 @@ QString FreeDamagedName(const QDir& folder, const QString& name) {
     for (int copy = 1;; ++copy) {
         const QString candidate = DamagedFileName(name, copy);
         const QString path = folder.filePath(candidate);
-        if (!QFileInfo::exists(path) && ExistingSideFiles(path).isEmpty()) return candidate;
+        if (!core::SqliteNameTaken(path)) return candidate;
     }
 }
 
@@ -400,7 +400,7 @@ RepairOutcome RepairYearDatabase(const QString& path) {
             core::SqliteConnection year(QStringLiteral("Repair open ") + path);
             QSqlError e = OpenYearDatabaseForReading(year, path);
             year.Close();
-            if (!e.isValid() && !ExistingSideFiles(path).isEmpty()) {
+            if (!e.isValid() && !core::ExistingSideFiles(path).isEmpty()) {
                 e = OpenYearDatabase(year, path);
                 year.Close();
             }

@@ -171,7 +171,7 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path, doub
     // never a year database, so it is made again from nothing.
     const QString filling = FillingFilePath(path);
     // Its journal too: SQLite would roll it into the new file of that name.
-    for (const QString& stale : QStringList{filling} + SideFilePaths(filling)) {
+    for (const QString& stale : QStringList{filling} + core::SideFilePaths(filling)) {
         if (QFileInfo::exists(stale) && !QFile::remove(stale)) {
             return core::StorageFailure(
                 QStringLiteral("Cannot remove %1.").arg(QDir::toNativeSeparators(stale)));
@@ -197,7 +197,7 @@ QSqlError FillYearDatabase(core::CalendarState& state, const QString& path, doub
     if (!error.isValid()) error = MoveYearFile(filling, path);
     if (error.isValid()) {
         QFile::remove(filling);
-        for (const QString& side : SideFilePaths(filling))
+        for (const QString& side : core::SideFilePaths(filling))
             QFile::remove(side);
     }
     return error;

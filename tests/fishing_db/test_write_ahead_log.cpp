@@ -288,7 +288,7 @@ TEST_F(WriteAheadLogTest, FileCommandsKeepTheEntryOfALiveLogAndLeaveNothingBesid
         for (const char* aside : {"2003.BAK", "Damaged2003.mdb"}) {
             if (!QFileInfo::exists(Path(aside))) continue;
             EXPECT_EQ(FirstDaysTakenWith(Path(aside)), "Spoon");
-            EXPECT_TRUE(fishing_db::ExistingSideFiles(Path(aside)).isEmpty());
+            EXPECT_TRUE(core::ExistingSideFiles(Path(aside)).isEmpty());
         }
     }
 }

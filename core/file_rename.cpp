@@ -1,4 +1,4 @@
-#include "fishing_db/file_rename.h"
+#include "core/file_rename.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace fishing_db {
+namespace core {
 
 QString RenameWithoutReplacing(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from);
@@ -30,4 +30,4 @@ QString RenameWithoutReplacing(const QString& from, const QString& to) {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-}  // namespace fishing_db
+}  // namespace core

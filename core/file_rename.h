@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace fishing_db {
+namespace core {
 
 // Renames the file `from` to `to` only while no file of that name exists,
 // in one step of the file system: renameat2 with RENAME_NOREPLACE, or, on a
@@ -13,4 +13,4 @@ namespace fishing_db {
 // `to`. Returns an empty text on success, else the system's reason.
 QString RenameWithoutReplacing(const QString& from, const QString& to);
 
-}  // namespace fishing_db
+}  // namespace core
