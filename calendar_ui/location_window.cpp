@@ -282,7 +282,7 @@ void FrmLocation::Form_Activate() {
     } else {
         Combo(CityList::States)->clear();
     }
-    state_.selection.SkipRefresh = 0;
+    state_.selection.SkipRefresh = core::kSkipNothing;
 }
 
 bool FrmLocation::OpenCities() {
@@ -375,7 +375,7 @@ void FrmLocation::Combo_Click(CityList list) {
     if (state_.selection.SkipRefresh == core::kFillingLocationLists) return;
     QComboBox* cities = Combo(CityList::Cities);
     if (list == CityList::States) {
-        state_.selection.SkipRefresh = 0;
+        state_.selection.SkipRefresh = core::kSkipNothing;
         selState_ = Combo(CityList::States)->currentText();
         std::vector<core::CityRecord> records;
         QSqlError e = cities_->IsOpen()
