@@ -30,12 +30,6 @@ QHash<QString, int>& Leases() {
     return leases;
 }
 
-// Renames from to to, never over a file of that name, once from is settled
-// (MoveYearFile); the error names both and the reason.
-QSqlError Rename(const QString& from, const QString& to) {
-    return MoveYearFile(from, to);
-}
-
 }  // namespace
 
 namespace file_steps {
@@ -155,22 +149,15 @@ void FinishInterruptedCommands(const QString& folder) {
         // A repair stopped between its renames: the damaged file is kept
         // under its own name and the rebuilt copy, checked before the first
         // rename, takes the year's. One stopped while rebuilding holds part
-        // of what the file beside it holds.
-        if (QFileInfo::exists(repaired)) {
+        // of what the file beside it holds. Likewise a compaction's copy:
+        // stopped between its renames it takes the name; beside the file it
+        // is what a failed compaction left of days the file holds too.
+        for (const QString& copy : {repaired, compacted}) {
+            if (!QFileInfo::exists(copy)) continue;
             if (QFileInfo::exists(file)) {
-                RemoveWithSideFiles(repaired);
-            } else if (OpensAsYearDatabase(repaired)) {
-                MoveYearFile(repaired, file);
-            }
-        }
-        // A compaction stopped between its renames: the copy takes the name.
-        // Beside the file, a copy is what a failed compaction left of days
-        // the file holds too.
-        if (QFileInfo::exists(compacted)) {
-            if (QFileInfo::exists(file)) {
-                RemoveWithSideFiles(compacted);
-            } else if (OpensAsYearDatabase(compacted)) {
-                MoveYearFile(compacted, file);
+                RemoveWithSideFiles(copy);
+            } else if (OpensAsYearDatabase(copy)) {
+                MoveYearFile(copy, file);
             }
         }
         // A fill that stopped: computed rows only, never a log.
@@ -217,10 +204,10 @@ QSqlError CompactYearDatabase(const QString& path) {
         }
     }
     if (!RemoveWithSideFiles(backup)) return CannotRemove(backup);
-    if (QSqlError e = Rename(file, backup); e.isValid()) return e;
-    if (QSqlError e = Rename(compacted, file); e.isValid()) {
+    if (QSqlError e = MoveYearFile(file, backup); e.isValid()) return e;
+    if (QSqlError e = MoveYearFile(compacted, file); e.isValid()) {
         // The year file takes its name back; the compacted copy stays beside it.
-        Rename(backup, file);
+        MoveYearFile(backup, file);
         return e;
     }
     return QSqlError();
