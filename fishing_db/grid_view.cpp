@@ -37,7 +37,6 @@ namespace {
 constexpr int kClientWidthTwips = 8535;
 constexpr int kClientHeightTwips = 4305;
 constexpr int kGridHeightTwips = 3795;
-constexpr int kTakenWithLength = 30;  // as the record window's box takes it
 
 const char* FieldAt(int position) {
     return kYearColumns[static_cast<size_t>(position)].name;

@@ -88,8 +88,6 @@ constexpr std::pair<int, RecordBox> kTxtFields[] = {
 constexpr RecordBox kFakeTextBoxes[] = {RecordBox::Major1, RecordBox::Major2, RecordBox::SunRise,
                                         RecordBox::SunSet};
 
-constexpr int kTakenWithLength = 30;
-
 // The fish pictures by rating 1..4.
 constexpr const char* kFishNames[] = {"QuarterFish", "HalfFish", "ThreeQuarterfish", "WholeFish"};
 

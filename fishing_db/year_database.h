@@ -64,6 +64,9 @@ inline constexpr YearColumn kYearColumns[] = {
 inline constexpr int kYearColumnCount = static_cast<int>(std::size(kYearColumns));
 static_assert(kYearColumnCount == 25);
 
+// The characters the windows let the user type into the log's Taken With.
+inline constexpr int kTakenWithLength = 30;
+
 // The selections' working tables, which have table1's columns.
 enum class WorkingTable { Table2, Table3 };
 
